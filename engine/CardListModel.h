@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MemoryCard.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+// The board as a list model keyed by card id, so that a card keeps its
+// delegate (and its running animation) when only its flags change.
+class CardListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        PairIdRole,
+        FaceUpRole,
+        MatchedRole,
+        ImageSourceRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<MemoryCard> &cards() const { return m_cards; }
+    // Replaces the whole board.
+    void setCards(const QList<MemoryCard> &cards);
+    // Changes the flags of one card and announces just that row.
+    void setFaceUp(int row, bool faceUp);
+    void setMatched(int row, bool matched);
+    // The picture of the card with this id (null when there is none); used by the image provider.
+    QImage imageForCard(const QString &cardId) const;
+
+signals:
+    void countChanged();
+
+private:
+    QList<MemoryCard> m_cards;
+};

@@ -1,0 +1,265 @@
+#include "MemoryGame.h"
+
+#include "AudioPlayer.h"
+#include "Localization.h"
+#include "NotificationCenter.h"
+#include "PhotoLibrary.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+
+MemoryGame::MemoryGame(const Services &services, QObject *parent)
+    : QObject(parent), m_services(services)
+{
+    m_headerText = Localization::text("enter_name");
+    if (m_services.notifications) {
+        // The preferences change the layout between games; the board's grid follows.
+        m_services.notifications->observe(Notifications::gameLayoutChanged, this,
+                                          [this] { emit layoutSettingsChanged(); });
+    }
+    reloadHighscoresForCurrentSettings();
+}
+
+MemoryGame::~MemoryGame()
+{
+    stopTimer();
+}
+
+void MemoryGame::setPlayerName(const QString &name)
+{
+    if (name == m_playerName)
+        return;
+    m_playerName = name;
+    emit playerNameChanged();
+}
+
+void MemoryGame::setPlayerOneName(const QString &name)
+{
+    if (name == m_playerOneName)
+        return;
+    m_playerOneName = name;
+    emit playerOneNameChanged();
+    emit playerNamesChanged();
+}
+
+void MemoryGame::setPlayerTwoName(const QString &name)
+{
+    if (name == m_playerTwoName)
+        return;
+    m_playerTwoName = name;
+    emit playerTwoNameChanged();
+    emit playerNamesChanged();
+}
+
+void MemoryGame::setIsVersusMode(bool versus)
+{
+    if (versus == m_isVersusMode)
+        return;
+    m_isVersusMode = versus;
+    emit isVersusModeChanged();
+}
+
+QStringList MemoryGame::playerNames() const
+{
+    const QString one = trimmed(m_playerOneName);
+    const QString two = trimmed(m_playerTwoName);
+    return {one.isEmpty() ? Localization::text("player_one") : one,
+            two.isEmpty() ? Localization::text("player_two") : two};
+}
+
+QString MemoryGame::trimmedPlayerName() const
+{
+    return trimmed(m_playerName);
+}
+
+QString MemoryGame::formattedElapsedTime() const
+{
+    return QString::asprintf("%02d:%02d", m_elapsedSeconds / 60, m_elapsedSeconds % 60);
+}
+
+bool MemoryGame::canStartGame() const
+{
+    return !trimmed(m_playerName).isEmpty();
+}
+
+bool MemoryGame::canStartVersusGame() const
+{
+    return !trimmed(m_playerOneName).isEmpty() && !trimmed(m_playerTwoName).isEmpty();
+}
+
+int MemoryGame::cardColumns() const
+{
+    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).columns;
+}
+
+int MemoryGame::cardRows() const
+{
+    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).rows;
+}
+
+int MemoryGame::pairsPerRound() const
+{
+    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).pairsPerRound;
+}
+
+QString MemoryGame::cardDeck() const
+{
+    return trimmed(m_services.settings->string(SettingsKeys::cardDeck).value_or(defaultCardDeck));
+}
+
+std::optional<QString> MemoryGame::selectedPhotoAlbumName() const
+{
+    const QString deck = cardDeck();
+    if (!deck.startsWith(photoAlbumPrefix))
+        return std::nullopt;
+    const QString name = trimmed(deck.mid(photoAlbumPrefix.size()));
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+int MemoryGame::totalRounds() const
+{
+    return roundCountFor(m_services.settings->integer(SettingsKeys::amountRounds));
+}
+
+void MemoryGame::announceGameStatus(bool active)
+{
+    m_services.settings->setInteger(SettingsKeys::gameIsActive, active ? 1 : 0);
+    if (m_services.notifications)
+        m_services.notifications->post(Notifications::gameStatusChanged);
+}
+
+void MemoryGame::setCards(const QList<MemoryCard> &cards)
+{
+    m_cards.setCards(cards);
+    emit cardsChanged();
+}
+
+void MemoryGame::setCardFaceUp(int index, bool faceUp)
+{
+    m_cards.setFaceUp(index, faceUp);
+    emit cardsChanged();
+}
+
+void MemoryGame::setCardMatched(int index, bool matched)
+{
+    m_cards.setMatched(index, matched);
+    emit cardsChanged();
+}
+
+void MemoryGame::setCurrentRound(int round)
+{
+    m_currentRound = round;
+    emit currentRoundChanged();
+}
+
+void MemoryGame::setGameCompleted(bool completed)
+{
+    m_gameCompleted = completed;
+    emit gameCompletedChanged();
+}
+
+void MemoryGame::setHeaderText(const QString &text)
+{
+    m_headerText = text;
+    emit headerTextChanged();
+}
+
+void MemoryGame::setElapsedSeconds(int seconds)
+{
+    m_elapsedSeconds = seconds;
+    emit elapsedSecondsChanged();
+}
+
+void MemoryGame::setFailedAttempts(int attempts)
+{
+    m_failedAttempts = attempts;
+    emit failedAttemptsChanged();
+}
+
+void MemoryGame::setIsGameActive(bool active)
+{
+    m_isGameActive = active;
+    emit isGameActiveChanged();
+}
+
+void MemoryGame::setCurrentPlayerIndex(int index)
+{
+    m_currentPlayerIndex = index;
+    emit currentPlayerIndexChanged();
+}
+
+void MemoryGame::setPlayerScores(const QList<int> &scores)
+{
+    m_playerScores = scores;
+    emit playerScoresChanged();
+}
+
+void MemoryGame::setPlayerScore(int player, int score)
+{
+    m_playerScores[player] = score;
+    emit playerScoresChanged();
+}
+
+void MemoryGame::setWinnerText(const QString &text)
+{
+    m_winnerText = text;
+    emit winnerTextChanged();
+}
+
+void MemoryGame::setBestTimeScores(const QList<HighscoreEntry> &entries)
+{
+    m_bestTimeScores = entries;
+    emit bestTimeScoresChanged();
+}
+
+void MemoryGame::setBestFailureScores(const QList<HighscoreEntry> &entries)
+{
+    m_bestFailureScores = entries;
+    emit bestFailureScoresChanged();
+}
+
+void MemoryGame::setBestVersusScores(const QList<HighscoreEntry> &entries)
+{
+    m_bestVersusScores = entries;
+    emit bestVersusScoresChanged();
+}
+
+namespace {
+QVariantList toView(const QList<HighscoreEntry> &entries)
+{
+    QVariantList list;
+    list.reserve(entries.size());
+    for (const HighscoreEntry &e : entries) {
+        QVariantMap m;
+        m[QStringLiteral("id")] = e.id.toString(QUuid::WithoutBraces);
+        m[QStringLiteral("gameMode")] = e.gameMode;
+        m[QStringLiteral("playerName")] = e.playerName;
+        m[QStringLiteral("secondPlayerName")] = e.secondPlayerName ? QVariant(*e.secondPlayerName) : QVariant();
+        m[QStringLiteral("winnerName")] = e.winnerName ? QVariant(*e.winnerName) : QVariant();
+        m[QStringLiteral("elapsedSeconds")] = e.elapsedSeconds;
+        m[QStringLiteral("failedAttempts")] = e.failedAttempts;
+        m[QStringLiteral("firstPlayerScore")] = e.firstPlayerScore ? QVariant(*e.firstPlayerScore) : QVariant();
+        m[QStringLiteral("secondPlayerScore")] = e.secondPlayerScore ? QVariant(*e.secondPlayerScore) : QVariant();
+        m[QStringLiteral("amountCards")] = e.amountCards;
+        m[QStringLiteral("amountRounds")] = e.amountRounds;
+        list.append(m);
+    }
+    return list;
+}
+} // namespace
+
+QVariantList MemoryGame::bestTimeScoresForView() const
+{
+    return toView(m_bestTimeScores);
+}
+
+QVariantList MemoryGame::bestFailureScoresForView() const
+{
+    return toView(m_bestFailureScores);
+}
+
+QVariantList MemoryGame::bestVersusScoresForView() const
+{
+    return toView(m_bestVersusScores);
+}

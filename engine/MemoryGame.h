@@ -1,0 +1,237 @@
+#pragma once
+
+#include "CardListModel.h"
+#include "HighscoreEntry.h"
+#include "MemoryCard.h"
+#include "Scheduler.h"
+#include "Services.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+class AudioPlayer;
+struct PhotoAlbum;
+
+// The one game model: board, players, scores, rounds, time, texts and the
+// highscore lists. Views only read it, write the three names and the versus
+// switch, and call its operations. Confined to the main thread.
+//
+// Its members are spread over files by concern: MemoryGame.cpp (state and
+// derived values), MemoryGameTurns.cpp, MemoryGameFlow.cpp,
+// MemoryGameDealing.cpp, MemoryGameSounds.cpp, MemoryGameHighscores.cpp.
+class MemoryGame : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString playerName READ playerName WRITE setPlayerName NOTIFY playerNameChanged)
+    Q_PROPERTY(QVariantList bestTimeScores READ bestTimeScoresForView NOTIFY bestTimeScoresChanged)
+    Q_PROPERTY(QVariantList bestFailureScores READ bestFailureScoresForView NOTIFY bestFailureScoresChanged)
+    Q_PROPERTY(QVariantList bestVersusScores READ bestVersusScoresForView NOTIFY bestVersusScoresChanged)
+    Q_PROPERTY(CardListModel *cards READ cardModel CONSTANT)
+    Q_PROPERTY(int currentRound READ currentRound NOTIFY currentRoundChanged)
+    Q_PROPERTY(bool gameCompleted READ gameCompleted NOTIFY gameCompletedChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY headerTextChanged)
+    Q_PROPERTY(int elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(int failedAttempts READ failedAttempts NOTIFY failedAttemptsChanged)
+    Q_PROPERTY(bool isGameActive READ isGameActive NOTIFY isGameActiveChanged)
+    Q_PROPERTY(bool isVersusMode READ isVersusMode WRITE setIsVersusMode NOTIFY isVersusModeChanged)
+    Q_PROPERTY(QString playerOneName READ playerOneName WRITE setPlayerOneName NOTIFY playerOneNameChanged)
+    Q_PROPERTY(QString playerTwoName READ playerTwoName WRITE setPlayerTwoName NOTIFY playerTwoNameChanged)
+    Q_PROPERTY(int currentPlayerIndex READ currentPlayerIndex NOTIFY currentPlayerIndexChanged)
+    Q_PROPERTY(QList<int> playerScores READ playerScores NOTIFY playerScoresChanged)
+    Q_PROPERTY(QString winnerText READ winnerText NOTIFY winnerTextChanged)
+
+    // Derived values.
+    Q_PROPERTY(QStringList playerNames READ playerNames NOTIFY playerNamesChanged)
+    Q_PROPERTY(QString trimmedPlayerName READ trimmedPlayerName NOTIFY playerNameChanged)
+    Q_PROPERTY(QString formattedElapsedTime READ formattedElapsedTime NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(bool canStartGame READ canStartGame NOTIFY playerNameChanged)
+    Q_PROPERTY(bool canStartVersusGame READ canStartVersusGame NOTIFY playerNamesChanged)
+    Q_PROPERTY(int cardColumns READ cardColumns NOTIFY layoutSettingsChanged)
+    Q_PROPERTY(int cardRows READ cardRows NOTIFY layoutSettingsChanged)
+    Q_PROPERTY(int pairsPerRound READ pairsPerRound NOTIFY layoutSettingsChanged)
+
+public:
+    explicit MemoryGame(const Services &services, QObject *parent = nullptr);
+    ~MemoryGame() override;
+
+    // Published properties.
+    QString playerName() const { return m_playerName; }
+    const QList<HighscoreEntry> &bestTimeScores() const { return m_bestTimeScores; }
+    const QList<HighscoreEntry> &bestFailureScores() const { return m_bestFailureScores; }
+    const QList<HighscoreEntry> &bestVersusScores() const { return m_bestVersusScores; }
+    const QList<MemoryCard> &cards() const { return m_cards.cards(); }
+    CardListModel *cardModel() { return &m_cards; }
+    int currentRound() const { return m_currentRound; }
+    bool gameCompleted() const { return m_gameCompleted; }
+    QString headerText() const { return m_headerText; }
+    int elapsedSeconds() const { return m_elapsedSeconds; }
+    int failedAttempts() const { return m_failedAttempts; }
+    bool isGameActive() const { return m_isGameActive; }
+    bool isVersusMode() const { return m_isVersusMode; }
+    QString playerOneName() const { return m_playerOneName; }
+    QString playerTwoName() const { return m_playerTwoName; }
+    int currentPlayerIndex() const { return m_currentPlayerIndex; }
+    QList<int> playerScores() const { return m_playerScores; }
+    QString winnerText() const { return m_winnerText; }
+
+    void setPlayerName(const QString &name);
+    void setPlayerOneName(const QString &name);
+    void setPlayerTwoName(const QString &name);
+    void setIsVersusMode(bool versus);
+
+    // Derived values, computed at each read.
+    QStringList playerNames() const;
+    QString trimmedPlayerName() const;
+    QString formattedElapsedTime() const;
+    bool canStartGame() const;
+    bool canStartVersusGame() const;
+    int cardColumns() const;
+    int cardRows() const;
+    int pairsPerRound() const;
+    QString cardDeck() const;
+    std::optional<QString> selectedPhotoAlbumName() const;
+
+    // Move bookkeeping, read-only from outside.
+    std::optional<int> firstSelectedIndex() const { return m_firstSelectedIndex; }
+    bool isCheckingPair() const { return m_isCheckingPair; }
+    bool timerStarted() const { return m_timerStarted; }
+    bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
+
+    // Operations.
+    Q_INVOKABLE void startNewGame();
+    void flipCard(const MemoryCard &card);
+    Q_INVOKABLE void flipCardWithId(const QString &cardId);
+    Q_INVOKABLE void endGame();
+    Q_INVOKABLE void resetHighscores();
+    Q_INVOKABLE void openHighscoresHTML();
+    Q_INVOKABLE void reloadHighscoresForCurrentSettings();
+
+    // Highscore file places; reading either makes sure the folder exists.
+    QUrl highscoreFolderURL() const;
+    QUrl highscoreFileURL() const;
+    // Every stored record in export order.
+    QList<HighscoreEntry> loadAllHighscoreEntries() const;
+    QString buildHighscoresHTML(const QList<HighscoreEntry> &entries) const;
+
+    const Services &services() const { return m_services; }
+
+    static inline const QString photoAlbumPrefix = QStringLiteral("iPhoto: ");
+    static constexpr int maxHighscoreEntries = 10;
+
+signals:
+    void playerNameChanged();
+    void bestTimeScoresChanged();
+    void bestFailureScoresChanged();
+    void bestVersusScoresChanged();
+    void cardsChanged();
+    void currentRoundChanged();
+    void gameCompletedChanged();
+    void headerTextChanged();
+    void elapsedSecondsChanged();
+    void failedAttemptsChanged();
+    void isGameActiveChanged();
+    void isVersusModeChanged();
+    void playerOneNameChanged();
+    void playerTwoNameChanged();
+    void currentPlayerIndexChanged();
+    void playerScoresChanged();
+    void winnerTextChanged();
+    void playerNamesChanged();
+    void layoutSettingsChanged();
+
+private:
+    friend struct MemoryGameInternals; // test access to the private steps
+
+    // Writers of the published properties; each announces its change.
+    void setCards(const QList<MemoryCard> &cards);
+    void setCardFaceUp(int index, bool faceUp);
+    void setCardMatched(int index, bool matched);
+    void setCurrentRound(int round);
+    void setGameCompleted(bool completed);
+    void setHeaderText(const QString &text);
+    void setElapsedSeconds(int seconds);
+    void setFailedAttempts(int attempts);
+    void setIsGameActive(bool active);
+    void setCurrentPlayerIndex(int index);
+    void setPlayerScores(const QList<int> &scores);
+    void setPlayerScore(int player, int score);
+    void setWinnerText(const QString &text);
+    void setBestTimeScores(const QList<HighscoreEntry> &entries);
+    void setBestFailureScores(const QList<HighscoreEntry> &entries);
+    void setBestVersusScores(const QList<HighscoreEntry> &entries);
+
+    QVariantList bestTimeScoresForView() const;
+    QVariantList bestFailureScoresForView() const;
+    QVariantList bestVersusScoresForView() const;
+
+    int totalRounds() const;
+    // "GameIsActive" written first, then the status notification.
+    void announceGameStatus(bool active);
+
+    // Turns (MemoryGameTurns.cpp).
+    void turnBack(int first, int second, int playerIndex, quint64 game);
+
+    // Flow (MemoryGameFlow.cpp).
+    void advanceToNextRoundIfNeeded();
+    void finishSoloGame();
+    void finishVersusGame();
+    void startTimer();
+    void stopTimer();
+    void updateHeaderForCurrentTurn();
+
+    // Dealing (MemoryGameDealing.cpp).
+    void loadRound(int round);
+    QList<QImage> loadImagesFromBundle();
+    QList<QImage> loadImagesFromPhotoLibrary();
+    std::optional<PhotoAlbum> fetchPhotoAlbum(const QString &name);
+    void showLocalizedAlert(const char *messageKey, const char *informativeTextKey = nullptr);
+
+    // Sounds (MemoryGameSounds.cpp).
+    void playCardFlipSound();
+    void playCardDoneSound();
+    void playCardResetSound();
+    void playDoneSound();
+    void playSound(const QString &name);
+
+    // Highscores (MemoryGameHighscores.cpp).
+    void storeCurrentResult();
+    void storeVersusResult();
+    void appendHighscoreEntry(const HighscoreEntry &entry);
+    void updateHighscoreLists(const QList<HighscoreEntry> &entries);
+
+    Services m_services;
+
+    // Published state.
+    QString m_playerName;
+    QList<HighscoreEntry> m_bestTimeScores;
+    QList<HighscoreEntry> m_bestFailureScores;
+    QList<HighscoreEntry> m_bestVersusScores;
+    CardListModel m_cards;
+    int m_currentRound = 1;
+    bool m_gameCompleted = false;
+    QString m_headerText;
+    int m_elapsedSeconds = 0;
+    int m_failedAttempts = 0;
+    bool m_isGameActive = false;
+    bool m_isVersusMode = false;
+    QString m_playerOneName;
+    QString m_playerTwoName;
+    int m_currentPlayerIndex = 0;
+    QList<int> m_playerScores{0, 0};
+    QString m_winnerText;
+
+    // Bookkeeping, not published.
+    std::optional<int> m_firstSelectedIndex;
+    bool m_isCheckingPair = false;
+    TaskHandle m_timer;
+    bool m_timerStarted = false;
+    std::unique_ptr<AudioPlayer> m_audioPlayer;
+    // Counts started games, so that a turn-back scheduled in one game leaves a later one alone.
+    quint64 m_gameNumber = 0;
+};

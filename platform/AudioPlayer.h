@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// One sound effect being played. Destroying the player stops it.
+class AudioPlayer
+{
+public:
+    virtual ~AudioPlayer() = default;
+    virtual void setVolume(float volume) = 0; // 0.0 to 1.0
+    virtual void prepareToPlay() = 0;
+    virtual void play() = 0;
+};
+
+class AudioPlayerFactory
+{
+public:
+    virtual ~AudioPlayerFactory() = default;
+    // A player for the file, or null with a description of the error.
+    virtual std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) = 0;
+};

@@ -1,0 +1,50 @@
+#include "Localization.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace Localization {
+
+void install(const QLocale &locale)
+{
+    static QTranslator english;
+    static QTranslator local;
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::removeTranslator(&local);
+    if (english.load(QStringLiteral(":/i18n/vendralo_en.qm")))
+        QCoreApplication::installTranslator(&english);
+    if (locale.language() != QLocale::English
+        && local.load(locale, QStringLiteral("vendralo"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&local);
+}
+
+QString text(const char *key)
+{
+    return qtTrId(key);
+}
+
+QString format(const char *key, const QStringList &args)
+{
+    return fill(text(key), args);
+}
+
+QString fill(const QString &format, const QStringList &args)
+{
+    QString out;
+    out.reserve(format.size() + 16);
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'%' && i + 1 < format.size() && format.at(i + 1).isDigit()) {
+            const int n = format.at(i + 1).digitValue();
+            if (n >= 1 && n <= args.size()) {
+                out += args.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace Localization

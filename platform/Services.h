@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+class SettingsStore;
+class NotificationCenter;
+class Scheduler;
+class AlertQueue;
+class UrlOpener;
+class AudioPlayerFactory;
+class PhotoLibrary;
+
+// What the game model needs of the platform. The application builds the
+// desktop bundle; tests build one of doubles.
+struct Services
+{
+    SettingsStore *settings = nullptr;
+    NotificationCenter *notifications = nullptr;
+    Scheduler *scheduler = nullptr;
+    AlertQueue *alerts = nullptr;
+    UrlOpener *urlOpener = nullptr;
+    AudioPlayerFactory *audio = nullptr;
+    PhotoLibrary *photoLibrary = nullptr;
+    // Folder holding Cards/ and Sounds/; empty when the application has none.
+    QString resourceDirectory;
+    // The per-user application-support folder; the highscores live in its "Vendralo" folder.
+    QString applicationSupportDirectory;
+    // Wall clock and locale of the highscore export.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    QLocale locale = QLocale::system();
+};

@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Vendralo</name>
+    <message id="enter_name">
+        <source>Enter your name</source>
+        <translation>Gib deinen Namen ein</translation>
+    </message>
+    <message id="enter_player_names">
+        <source>Enter both players' names</source>
+        <translation>Gebt die Namen beider Spieler ein</translation>
+    </message>
+    <message id="start_game">
+        <source>Start game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message id="player_one">
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message id="player_two">
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message id="start_versus_game">
+        <source>Start 1 vs 1</source>
+        <translation>1 gegen 1 starten</translation>
+    </message>
+    <message id="round_of_rounds">
+        <source>Round %1 of %2</source>
+        <translation>Runde %1 von %2</translation>
+    </message>
+    <message id="player_turn">
+        <source>%1, your turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message id="player_choose_second_card">
+        <source>%1, pick a second card</source>
+        <translation>%1, wähle eine zweite Karte</translation>
+    </message>
+    <message id="player_found_pair">
+        <source>%1 found a pair – go again!</source>
+        <translation>%1 hat ein Paar gefunden – weiter!</translation>
+    </message>
+    <message id="player_starts_round">
+        <source>%1 starts round %2</source>
+        <translation>%1 beginnt Runde %2</translation>
+    </message>
+    <message id="singleplayer_result">
+        <source>Well done, %1! Time %2, failed attempts %3</source>
+        <translation>Gut gemacht, %1! Zeit %2, Fehlversuche %3</translation>
+    </message>
+    <message id="player_wins_score">
+        <source>%1 wins %2 : %3</source>
+        <translation>%1 gewinnt %2 : %3</translation>
+    </message>
+    <message id="draw_score">
+        <source>Draw %1 : %2</source>
+        <translation>Unentschieden %1 : %2</translation>
+    </message>
+    <message id="unknown_player">
+        <source>Unknown player</source>
+        <translation>Unbekannter Spieler</translation>
+    </message>
+    <message id="not_enough_images_for_round">
+        <source>Not enough pictures: %1 pairs are needed for round %2.</source>
+        <translation>Nicht genug Bilder: Für Runde %2 werden %1 Paare gebraucht.</translation>
+    </message>
+    <message id="iphoto_not_enough_images">
+        <source>Not enough pictures in your library: %1 are needed.</source>
+        <translation>Nicht genug Bilder in deiner Mediathek: %1 werden gebraucht.</translation>
+    </message>
+    <message id="iphoto_not_enough_images_in_album">
+        <source>Not enough pictures in the album: %1 are needed.</source>
+        <translation>Nicht genug Bilder im Album: %1 werden gebraucht.</translation>
+    </message>
+    <message id="iphoto_access_denied">
+        <source>No access to your pictures</source>
+        <translation>Kein Zugriff auf deine Bilder</translation>
+    </message>
+    <message id="iphoto_access_denied_info">
+        <source>Allow Vendralo to read your Pictures folder to play with your own pictures.</source>
+        <translation>Erlaube Vendralo, deinen Bilder-Ordner zu lesen, um mit eigenen Bildern zu spielen.</translation>
+    </message>
+    <message id="iphoto_album_not_found">
+        <source>Album not found</source>
+        <translation>Album nicht gefunden</translation>
+    </message>
+    <message id="iphoto_album_not_found_info">
+        <source>The chosen album no longer exists. Choose another deck in the preferences.</source>
+        <translation>Das gewählte Album gibt es nicht mehr. Wähle in den Einstellungen ein anderes Kartenset.</translation>
+    </message>
+    <message id="iphoto_no_images_found">
+        <source>No pictures found</source>
+        <translation>Keine Bilder gefunden</translation>
+    </message>
+    <message id="iphoto_no_images_found_info">
+        <source>The chosen pictures folder holds no pictures.</source>
+        <translation>Der gewählte Bilder-Ordner enthält keine Bilder.</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="highscores_html_title">
+        <source>Vendralo highscores</source>
+        <translation>Vendralo-Bestenliste</translation>
+    </message>
+    <message id="highscores_html_subtitle">
+        <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
+        <translation>Aktuelle Einstellungen: Kartenlayout %2, %3 Runden (Schwierigkeit %1)</translation>
+    </message>
+    <message id="highscores_html_generated">
+        <source>Generated %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message id="highscores_html_player">
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message id="highscores_html_time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="highscores_html_failures">
+        <source>Failed attempts / difference</source>
+        <translation>Fehlversuche / Differenz</translation>
+    </message>
+    <message id="highscores_html_cards">
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="highscores_html_rounds">
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message id="highscores_html_mode">
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message id="highscores_empty">
+        <source>No highscores yet</source>
+        <translation>Noch keine Bestenliste</translation>
+    </message>
+    <message id="highscores_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="highscores_mode_versus">
+        <source>1 vs 1</source>
+        <translation>1 gegen 1</translation>
+    </message>
+    <message id="highscores_export_error_title">
+        <source>The highscores could not be exported</source>
+        <translation>Die Bestenliste konnte nicht exportiert werden</translation>
+    </message>
+    <message id="time_label">
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message id="failed_attempts_label">
+        <source>Failed attempts: %1</source>
+        <translation>Fehlversuche: %1</translation>
+    </message>
+    <message id="best_times">
+        <source>Best times</source>
+        <translation>Beste Zeiten</translation>
+    </message>
+    <message id="fewest_failed_attempts">
+        <source>Fewest failed attempts</source>
+        <translation>Wenigste Fehlversuche</translation>
+    </message>
+    <message id="versus_mode">
+        <source>1 vs 1</source>
+        <translation>1 gegen 1</translation>
+    </message>
+    <message id="reset_highscores">
+        <source>Reset highscores</source>
+        <translation>Bestenliste zurücksetzen</translation>
+    </message>
+    <message id="open_highscores_html">
+        <source>Export highscores</source>
+        <translation>Bestenliste exportieren</translation>
+    </message>
+    <message id="end_game">
+        <source>End game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message id="play_rounds_label_singular">
+        <source>Play %1 round</source>
+        <translation>%1 Runde spielen</translation>
+    </message>
+    <message id="play_rounds_label_plural">
+        <source>Play %1 rounds</source>
+        <translation>%1 Runden spielen</translation>
+    </message>
+    <message id="card_layout_1">
+        <source>4 × 3 cards (6 pairs)</source>
+        <translation>4 × 3 Karten (6 Paare)</translation>
+    </message>
+    <message id="card_layout_2">
+        <source>4 × 4 cards (8 pairs)</source>
+        <translation>4 × 4 Karten (8 Paare)</translation>
+    </message>
+    <message id="card_layout_3">
+        <source>5 × 4 cards (10 pairs)</source>
+        <translation>5 × 4 Karten (10 Paare)</translation>
+    </message>
+    <message id="card_layout_4">
+        <source>6 × 4 cards (12 pairs)</source>
+        <translation>6 × 4 Karten (12 Paare)</translation>
+    </message>
+    <message id="card_layout_5">
+        <source>7 × 4 cards (14 pairs)</source>
+        <translation>7 × 4 Karten (14 Paare)</translation>
+    </message>
+    <message id="card_layout_6">
+        <source>8 × 5 cards (20 pairs)</source>
+        <translation>8 × 5 Karten (20 Paare)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Vendralo</name>
+    <message id="enter_name">
+        <source>Enter your name</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message id="enter_player_names">
+        <source>Enter both players' names</source>
+        <translation>Enter both players' names</translation>
+    </message>
+    <message id="start_game">
+        <source>Start game</source>
+        <translation>Start game</translation>
+    </message>
+    <message id="player_one">
+        <source>Player 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message id="player_two">
+        <source>Player 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message id="start_versus_game">
+        <source>Start 1 vs 1</source>
+        <translation>Start 1 vs 1</translation>
+    </message>
+    <message id="round_of_rounds">
+        <source>Round %1 of %2</source>
+        <translation>Round %1 of %2</translation>
+    </message>
+    <message id="player_turn">
+        <source>%1, your turn</source>
+        <translation>%1, your turn</translation>
+    </message>
+    <message id="player_choose_second_card">
+        <source>%1, pick a second card</source>
+        <translation>%1, pick a second card</translation>
+    </message>
+    <message id="player_found_pair">
+        <source>%1 found a pair – go again!</source>
+        <translation>%1 found a pair – go again!</translation>
+    </message>
+    <message id="player_starts_round">
+        <source>%1 starts round %2</source>
+        <translation>%1 starts round %2</translation>
+    </message>
+    <message id="singleplayer_result">
+        <source>Well done, %1! Time %2, failed attempts %3</source>
+        <translation>Well done, %1! Time %2, failed attempts %3</translation>
+    </message>
+    <message id="player_wins_score">
+        <source>%1 wins %2 : %3</source>
+        <translation>%1 wins %2 : %3</translation>
+    </message>
+    <message id="draw_score">
+        <source>Draw %1 : %2</source>
+        <translation>Draw %1 : %2</translation>
+    </message>
+    <message id="unknown_player">
+        <source>Unknown player</source>
+        <translation>Unknown player</translation>
+    </message>
+    <message id="not_enough_images_for_round">
+        <source>Not enough pictures: %1 pairs are needed for round %2.</source>
+        <translation>Not enough pictures: %1 pairs are needed for round %2.</translation>
+    </message>
+    <message id="iphoto_not_enough_images">
+        <source>Not enough pictures in your library: %1 are needed.</source>
+        <translation>Not enough pictures in your library: %1 are needed.</translation>
+    </message>
+    <message id="iphoto_not_enough_images_in_album">
+        <source>Not enough pictures in the album: %1 are needed.</source>
+        <translation>Not enough pictures in the album: %1 are needed.</translation>
+    </message>
+    <message id="iphoto_access_denied">
+        <source>No access to your pictures</source>
+        <translation>No access to your pictures</translation>
+    </message>
+    <message id="iphoto_access_denied_info">
+        <source>Allow Vendralo to read your Pictures folder to play with your own pictures.</source>
+        <translation>Allow Vendralo to read your Pictures folder to play with your own pictures.</translation>
+    </message>
+    <message id="iphoto_album_not_found">
+        <source>Album not found</source>
+        <translation>Album not found</translation>
+    </message>
+    <message id="iphoto_album_not_found_info">
+        <source>The chosen album no longer exists. Choose another deck in the preferences.</source>
+        <translation>The chosen album no longer exists. Choose another deck in the preferences.</translation>
+    </message>
+    <message id="iphoto_no_images_found">
+        <source>No pictures found</source>
+        <translation>No pictures found</translation>
+    </message>
+    <message id="iphoto_no_images_found_info">
+        <source>The chosen pictures folder holds no pictures.</source>
+        <translation>The chosen pictures folder holds no pictures.</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="highscores_html_title">
+        <source>Vendralo highscores</source>
+        <translation>Vendralo highscores</translation>
+    </message>
+    <message id="highscores_html_subtitle">
+        <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
+        <translation>Current settings: board layout %2, %3 rounds (difficulty %1)</translation>
+    </message>
+    <message id="highscores_html_generated">
+        <source>Generated %1</source>
+        <translation>Generated %1</translation>
+    </message>
+    <message id="highscores_html_player">
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message id="highscores_html_time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="highscores_html_failures">
+        <source>Failed attempts / difference</source>
+        <translation>Failed attempts / difference</translation>
+    </message>
+    <message id="highscores_html_cards">
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message id="highscores_html_rounds">
+        <source>Rounds</source>
+        <translation>Rounds</translation>
+    </message>
+    <message id="highscores_html_mode">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="highscores_empty">
+        <source>No highscores yet</source>
+        <translation>No highscores yet</translation>
+    </message>
+    <message id="highscores_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="highscores_mode_versus">
+        <source>1 vs 1</source>
+        <translation>1 vs 1</translation>
+    </message>
+    <message id="highscores_export_error_title">
+        <source>The highscores could not be exported</source>
+        <translation>The highscores could not be exported</translation>
+    </message>
+    <message id="time_label">
+        <source>Time: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message id="failed_attempts_label">
+        <source>Failed attempts: %1</source>
+        <translation>Failed attempts: %1</translation>
+    </message>
+    <message id="best_times">
+        <source>Best times</source>
+        <translation>Best times</translation>
+    </message>
+    <message id="fewest_failed_attempts">
+        <source>Fewest failed attempts</source>
+        <translation>Fewest failed attempts</translation>
+    </message>
+    <message id="versus_mode">
+        <source>1 vs 1</source>
+        <translation>1 vs 1</translation>
+    </message>
+    <message id="reset_highscores">
+        <source>Reset highscores</source>
+        <translation>Reset highscores</translation>
+    </message>
+    <message id="open_highscores_html">
+        <source>Export highscores</source>
+        <translation>Export highscores</translation>
+    </message>
+    <message id="end_game">
+        <source>End game</source>
+        <translation>End game</translation>
+    </message>
+    <message id="play_rounds_label_singular">
+        <source>Play %1 round</source>
+        <translation>Play %1 round</translation>
+    </message>
+    <message id="play_rounds_label_plural">
+        <source>Play %1 rounds</source>
+        <translation>Play %1 rounds</translation>
+    </message>
+    <message id="card_layout_1">
+        <source>4 × 3 cards (6 pairs)</source>
+        <translation>4 × 3 cards (6 pairs)</translation>
+    </message>
+    <message id="card_layout_2">
+        <source>4 × 4 cards (8 pairs)</source>
+        <translation>4 × 4 cards (8 pairs)</translation>
+    </message>
+    <message id="card_layout_3">
+        <source>5 × 4 cards (10 pairs)</source>
+        <translation>5 × 4 cards (10 pairs)</translation>
+    </message>
+    <message id="card_layout_4">
+        <source>6 × 4 cards (12 pairs)</source>
+        <translation>6 × 4 cards (12 pairs)</translation>
+    </message>
+    <message id="card_layout_5">
+        <source>7 × 4 cards (14 pairs)</source>
+        <translation>7 × 4 cards (14 pairs)</translation>
+    </message>
+    <message id="card_layout_6">
+        <source>8 × 5 cards (20 pairs)</source>
+        <translation>8 × 5 cards (20 pairs)</translation>
+    </message>
+</context>
+</TS>
