@@ -1,5 +1,7 @@
 #include "TestServices.h"
 
+#include "Localization.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,11 @@
 
 TestServices::TestServices()
 {
+    static const bool translated = [] {
+        Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        return true;
+    }();
+    Q_UNUSED(translated);
     resourceDirectory = dir.path() + QStringLiteral("/resources");
     QDir().mkpath(resourceDirectory + QStringLiteral("/Cards"));
     QDir().mkpath(supportDir());

@@ -1,0 +1,227 @@
+#include "MemoryGame.h"
+#include "Settings.h"
+#include "TestServices.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Reaches the model's private writers, as the engine's own operations do.
+struct MemoryGameInternals
+{
+    static void deal(MemoryGame &game, int pairs)
+    {
+        QList<MemoryCard> cards;
+        for (int i = 0; i < pairs; ++i) {
+            const QUuid pair = QUuid::createUuid();
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 30, 255, 255));
+            cards << MemoryCard(picture, pair) << MemoryCard(picture, pair);
+        }
+        game.setCards(cards);
+    }
+    static void setFaceUp(MemoryGame &game, int index, bool up) { game.setCardFaceUp(index, up); }
+    static void setElapsed(MemoryGame &game, int seconds) { game.setElapsedSeconds(seconds); }
+};
+
+class GameStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshModel();
+    void playerNames_data();
+    void playerNames();
+    void formattedElapsedTime_data();
+    void formattedElapsedTime();
+    void startConditions_data();
+    void startConditions();
+    void cardChangesAreAnnounced();
+    void viewWritesAnnounceOnlyChanges();
+    void cardsHaveDistinctIdentities();
+};
+
+void GameStateTest::freshModel()
+{
+    TestServices t;
+    MemoryGame game(t.services());
+    QVERIFY(game.cards().isEmpty());
+    QCOMPARE(game.currentRound(), 1);
+    QCOMPARE(game.playerScores(), (QList<int>{0, 0}));
+    QCOMPARE(game.currentPlayerIndex(), 0);
+    QCOMPARE(game.headerText(), qtTrId("enter_name"));
+    QVERIFY(game.headerText() != QLatin1String("enter_name")); // the table is loaded
+    QVERIFY(!game.canStartGame());
+    QVERIFY(!game.isGameActive());
+    QVERIFY(!game.gameCompleted());
+    QVERIFY(!game.isVersusMode());
+    QCOMPARE(game.elapsedSeconds(), 0);
+    QCOMPARE(game.failedAttempts(), 0);
+    QVERIFY(game.winnerText().isEmpty());
+    QVERIFY(game.bestTimeScores().isEmpty());
+    QVERIFY(game.bestFailureScores().isEmpty());
+    QVERIFY(game.bestVersusScores().isEmpty());
+    QVERIFY(!game.firstSelectedIndex().has_value());
+    QVERIFY(!game.isCheckingPair());
+    QVERIFY(!game.timerStarted());
+    QCOMPARE(MemoryGame::photoAlbumPrefix, QStringLiteral("iPhoto: "));
+    QCOMPARE(MemoryGame::maxHighscoreEntries, 10);
+    // Construction writes no setting and posts nothing.
+    QVERIFY(!t.settings->contains(SettingsKeys::gameIsActive));
+    QVERIFY(t.posted.isEmpty());
+}
+
+void GameStateTest::playerNames_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<QString>("expectedOne");
+    QTest::addColumn<QString>("expectedTwo");
+
+    QTest::newRow("empty") << QString() << QString() << qtTrId("player_one") << qtTrId("player_two");
+    QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("\n\t") << qtTrId("player_one")
+                                 << qtTrId("player_two");
+    QTest::newRow("trimmed") << QStringLiteral("  Anna ") << QStringLiteral("\nBen\n") << QStringLiteral("Anna")
+                             << QStringLiteral("Ben");
+    QTest::newRow("inner blanks kept") << QStringLiteral(" Anna Lena ") << QStringLiteral("B") << QStringLiteral("Anna Lena")
+                                       << QStringLiteral("B");
+    QTest::newRow("format characters stay") << QStringLiteral("%2") << QStringLiteral("%1") << QStringLiteral("%2")
+                                            << QStringLiteral("%1");
+}
+
+void GameStateTest::playerNames()
+{
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, expectedOne);
+    QFETCH(QString, expectedTwo);
+
+    TestServices t;
+    MemoryGame game(t.services());
+    game.setPlayerOneName(one);
+    game.setPlayerTwoName(two);
+    QCOMPARE(game.playerNames(), (QStringList{expectedOne, expectedTwo}));
+    // The typed names themselves stay as typed.
+    QCOMPARE(game.playerOneName(), one);
+}
+
+void GameStateTest::formattedElapsedTime_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << QStringLiteral("00:00");
+    QTest::newRow("59") << 59 << QStringLiteral("00:59");
+    QTest::newRow("75") << 75 << QStringLiteral("01:15");
+    QTest::newRow("3725") << 3725 << QStringLiteral("62:05");
+    QTest::newRow("6000") << 6000 << QStringLiteral("100:00");
+}
+
+void GameStateTest::formattedElapsedTime()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    TestServices t;
+    MemoryGame game(t.services());
+    MemoryGameInternals::setElapsed(game, seconds);
+    QCOMPARE(game.formattedElapsedTime(), text);
+}
+
+void GameStateTest::startConditions_data()
+{
+    QTest::addColumn<QString>("solo");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<bool>("canSolo");
+    QTest::addColumn<bool>("canVersus");
+
+    QTest::newRow("nothing") << QString() << QString() << QString() << false << false;
+    QTest::newRow("blank solo") << QStringLiteral(" \n ") << QString() << QString() << false << false;
+    QTest::newRow("solo name") << QStringLiteral(" Kim ") << QString() << QString() << true << false;
+    QTest::newRow("one versus name") << QString() << QStringLiteral("Anna") << QStringLiteral("  ") << false << false;
+    QTest::newRow("both versus names") << QString() << QStringLiteral("Anna") << QStringLiteral("Ben") << false << true;
+}
+
+void GameStateTest::startConditions()
+{
+    QFETCH(QString, solo);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(bool, canSolo);
+    QFETCH(bool, canVersus);
+
+    TestServices t;
+    MemoryGame game(t.services());
+    game.setPlayerName(solo);
+    game.setPlayerOneName(one);
+    game.setPlayerTwoName(two);
+    QCOMPARE(game.canStartGame(), canSolo);
+    QCOMPARE(game.canStartVersusGame(), canVersus);
+    QCOMPARE(game.trimmedPlayerName(), solo.trimmed());
+}
+
+void GameStateTest::cardChangesAreAnnounced()
+{
+    TestServices t;
+    MemoryGame game(t.services());
+    QAbstractItemModelTester tester(game.cardModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    MemoryGameInternals::deal(game, 6);
+    QCOMPARE(game.cardModel()->rowCount(), 12);
+
+    QSignalSpy rows(game.cardModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(game.cardModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy cards(&game, &MemoryGame::cardsChanged);
+    MemoryGameInternals::setFaceUp(game, 4, true);
+
+    QCOMPARE(cards.count(), 1);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(resets.count(), 0); // one row changes, the board keeps its delegates
+    QCOMPARE(rows.first().at(0).toModelIndex().row(), 4);
+    QVERIFY(game.cards().at(4).isFaceUp);
+    QCOMPARE(game.cardModel()->data(game.cardModel()->index(4), CardListModel::FaceUpRole).toBool(), true);
+    QCOMPARE(game.cardModel()->data(game.cardModel()->index(3), CardListModel::FaceUpRole).toBool(), false);
+}
+
+void GameStateTest::viewWritesAnnounceOnlyChanges()
+{
+    TestServices t;
+    MemoryGame game(t.services());
+    QSignalSpy name(&game, &MemoryGame::playerNameChanged);
+    QSignalSpy names(&game, &MemoryGame::playerNamesChanged);
+    QSignalSpy mode(&game, &MemoryGame::isVersusModeChanged);
+
+    game.setPlayerName(QStringLiteral("Kim"));
+    game.setPlayerName(QStringLiteral("Kim"));
+    game.setPlayerOneName(QStringLiteral("Anna"));
+    game.setPlayerTwoName(QStringLiteral("Ben"));
+    game.setIsVersusMode(true);
+    game.setIsVersusMode(true);
+
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(names.count(), 2);
+    QCOMPARE(mode.count(), 1);
+    QVERIFY(game.isVersusMode());
+}
+
+void GameStateTest::cardsHaveDistinctIdentities()
+{
+    TestServices t;
+    MemoryGame game(t.services());
+    MemoryGameInternals::deal(game, 20);
+    QSet<QUuid> ids;
+    QHash<QUuid, int> pairs;
+    for (const MemoryCard &c : game.cards()) {
+        ids.insert(c.id);
+        ++pairs[c.pairID];
+        QVERIFY(!c.isFaceUp && !c.isMatched);
+    }
+    QCOMPARE(ids.size(), 40);
+    for (int n : pairs)
+        QCOMPARE(n, 2);
+    // The model finds a card by its id alone.
+    const QString id = game.cardModel()->data(game.cardModel()->index(7), CardListModel::IdRole).toString();
+    QVERIFY(!game.cardModel()->imageForCard(id).isNull());
+    QVERIFY(game.cardModel()->imageForCard(QUuid::createUuid().toString()).isNull());
+}
+
+QTEST_GUILESS_MAIN(GameStateTest)
+#include "tst_gamestate.moc"

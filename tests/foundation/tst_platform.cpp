@@ -1,0 +1,97 @@
+#include "AlertQueue.h"
+#include "ManualScheduler.h"
+#include "NotificationCenter.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void alertsAppearAfterTheCurrentEventInOrder();
+    void notificationsReachOnlyTheirObservers();
+    void manualSchedulerRunsDueActionsInTimeOrder();
+    void stoppedTasksNeverRun();
+};
+
+void PlatformTest::alertsAppearAfterTheCurrentEventInOrder()
+{
+    ManualScheduler scheduler;
+    AlertQueue alerts(&scheduler);
+    QSignalSpy changed(&alerts, &AlertQueue::changed);
+    alerts.enqueue({QStringLiteral("first"), QStringLiteral("info"), QStringLiteral("OK")});
+    alerts.enqueue({QStringLiteral("second"), QString(), QStringLiteral("OK")});
+    QVERIFY(!alerts.hasAlert()); // not inside the event that queued them
+    scheduler.runPosted();
+    QVERIFY(alerts.hasAlert());
+    QCOMPARE(alerts.message(), QStringLiteral("first"));
+    QCOMPARE(alerts.informativeText(), QStringLiteral("info"));
+    alerts.dismiss();
+    QCOMPARE(alerts.message(), QStringLiteral("second"));
+    QVERIFY(alerts.informativeText().isEmpty());
+    alerts.dismiss();
+    QVERIFY(!alerts.hasAlert());
+    alerts.dismiss(); // nothing left: no effect
+    QCOMPARE(alerts.history().size(), 2);
+    QCOMPARE(changed.count(), 4);
+}
+
+void PlatformTest::notificationsReachOnlyTheirObservers()
+{
+    NotificationCenter center;
+    int status = 0;
+    int layout = 0;
+    QObject context;
+    center.observe(Notifications::gameStatusChanged, &context, [&] { ++status; });
+    center.observe(Notifications::gameLayoutChanged, &context, [&] { ++layout; });
+    center.post(Notifications::gameStatusChanged);
+    QCOMPARE(status, 1); // delivered synchronously
+    QCOMPARE(layout, 0);
+    center.post(Notifications::gameLayoutChanged);
+    QCOMPARE(layout, 1);
+    QCOMPARE(Notifications::gameStatusChanged, QStringLiteral("GameStatusChangedNotification"));
+    QCOMPARE(Notifications::gameLayoutChanged, QStringLiteral("gameLayoutChanged"));
+}
+
+void PlatformTest::manualSchedulerRunsDueActionsInTimeOrder()
+{
+    ManualScheduler s;
+    QStringList log;
+    s.after(1000, [&] { log << QStringLiteral("once@%1").arg(s.nowMs()); });
+    auto tick = s.repeating(400, [&] { log << QStringLiteral("tick@%1").arg(s.nowMs()); });
+    s.post([&] { log << QStringLiteral("posted@%1").arg(s.nowMs()); });
+    s.advance(999);
+    QCOMPARE(log, (QStringList{"posted@0", "tick@400", "tick@800"}));
+    s.advance(1);
+    QCOMPARE(log.last(), QStringLiteral("once@1000"));
+    tick->stop();
+    s.advance(5000);
+    QCOMPARE(log.size(), 4);
+    QCOMPARE(s.nowMs(), 6000);
+}
+
+void PlatformTest::stoppedTasksNeverRun()
+{
+    ManualScheduler s;
+    int runs = 0;
+    auto a = s.after(10, [&] { ++runs; });
+    auto b = s.repeating(10, [&] { ++runs; });
+    b->stop();
+    a->stop();
+    s.advance(100);
+    QCOMPARE(runs, 0);
+    QCOMPARE(s.pendingCount(), 0);
+    // A repeating action may stop itself from inside.
+    TaskHandle self;
+    self = s.repeating(5, [&] {
+        ++runs;
+        self->stop();
+    });
+    s.advance(100);
+    QCOMPARE(runs, 1);
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"
