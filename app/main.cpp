@@ -2,6 +2,8 @@
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
+#include "PicturesFolderLibrary.h"
+#include "QtAudioPlayer.h"
 #include "ResourceLocator.h"
 #include "Scheduler.h"
 #include "Services.h"
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     QtScheduler scheduler;
     AlertQueue alerts(&scheduler);
     DesktopUrlOpener opener;
+    QtAudioPlayerFactory audio;
+    PicturesFolderLibrary photoLibrary(&settings);
 
     Services services;
     services.settings = &settings;
@@ -34,6 +38,8 @@ int main(int argc, char *argv[])
     services.scheduler = &scheduler;
     services.alerts = &alerts;
     services.urlOpener = &opener;
+    services.audio = &audio;
+    services.photoLibrary = &photoLibrary;
     services.resourceDirectory = ResourceLocator::resourceDirectory();
     services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
 
