@@ -1,55 +1,27 @@
-#include "AlertQueue.h"
+#include "AppDelegate.h"
 #include "Localization.h"
-#include "MemoryGame.h"
-#include "NotificationCenter.h"
-#include "PicturesFolderLibrary.h"
-#include "QtAudioPlayer.h"
-#include "ResourceLocator.h"
-#include "Scheduler.h"
-#include "Services.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "UrlOpener.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QIcon>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VendraloPlugin)
+Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Vendralo"));
     app.setApplicationName(QStringLiteral("Vendralo"));
+    app.setApplicationDisplayName(QStringLiteral("Vendralo"));
+    app.setApplicationVersion(QStringLiteral(VENDRALO_VERSION));
+    app.setDesktopFileName(QStringLiteral("io.github.vendralo.Vendralo"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo")));
     Localization::install();
 
-    SettingsStore settings;
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    DesktopUrlOpener opener;
-    QtAudioPlayerFactory audio;
-    PicturesFolderLibrary photoLibrary(&settings);
-
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.urlOpener = &opener;
-    services.audio = &audio;
-    services.photoLibrary = &photoLibrary;
-    services.resourceDirectory = ResourceLocator::resourceDirectory();
-    services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
-
-    createDefaultSettings(settings);
-    MemoryGame game(services);
-
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&game)}});
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Vendralo/Main.qml")));
+    AppDelegate delegate;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    if (!delegate.applicationDidFinishLaunching())
+        return 1;
     return app.exec();
 }

@@ -103,6 +103,102 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="menu_button">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="menu_preferences">
+        <source>Preferences…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message id="menu_full_screen">
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="menu_about">
+        <source>About Vendralo</source>
+        <translation>Über Vendralo</translation>
+    </message>
+    <message id="menu_quit">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="about_title">
+        <source>About Vendralo</source>
+        <translation>Über Vendralo</translation>
+    </message>
+    <message id="about_description">
+        <source>A card-pairs memory game for one player, or for two players taking turns at one computer.</source>
+        <translation>Ein Memory-Spiel mit Kartenpaaren für eine Person oder für zwei, die sich an einem Computer abwechseln.</translation>
+    </message>
+    <message id="about_credits">
+        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</source>
+        <translation>Erstellt mit Qt 6 (GNU LGPL 3). Kartenbilder, Klänge, Logo und Symbol wurden für Vendralo gestaltet. Einige Kartenbilder zeigen Emoji der Schrift Noto Color Emoji (SIL Open Font License 1.1); die Schrift des Logos ist DejaVu Sans (Bitstream-Vera-Lizenz).</translation>
+    </message>
+    <message id="preferences_title">
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="preferences_rounds">
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message id="preferences_board">
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message id="preferences_card_deck">
+        <source>Card deck</source>
+        <translation>Kartendeck</translation>
+    </message>
+    <message id="preferences_vendralo_album">
+        <source>Vendralo album</source>
+        <translation>Vendralo-Album</translation>
+    </message>
+    <message id="preferences_locked_during_game">
+        <source>Rounds and board can be changed when no game is running.</source>
+        <translation>Runden und Spielfeld lassen sich ändern, wenn kein Spiel läuft.</translation>
+    </message>
+    <message id="deck_name_cyberpunk">
+        <source>Cyberpunk</source>
+        <translation>Cyberpunk</translation>
+    </message>
+    <message id="deck_name_kids">
+        <source>Kids</source>
+        <translation>Kinder</translation>
+    </message>
+    <message id="deck_name_70s">
+        <source>70s</source>
+        <translation>70er</translation>
+    </message>
+    <message id="deck_name_80s">
+        <source>80s</source>
+        <translation>80er</translation>
+    </message>
+    <message id="deck_name_photo_library">
+        <source>All my pictures</source>
+        <translation>Alle meine Bilder</translation>
+    </message>
+    <message id="deck_name_photo_album">
+        <source>My pictures: %1</source>
+        <translation>Meine Bilder: %1</translation>
+    </message>
+    <message id="photo_access_title">
+        <source>Use your pictures?</source>
+        <translation>Deine Bilder verwenden?</translation>
+    </message>
+    <message id="photo_access_text">
+        <source>Vendralo would like to read the pictures in your Pictures folder to deal them as cards. It only reads them and never changes them. Your answer is remembered.</source>
+        <translation>Vendralo möchte die Bilder in deinem Ordner „Bilder“ lesen, um sie als Karten auszuteilen. Es liest sie nur und verändert sie nie. Deine Antwort wird gespeichert.</translation>
+    </message>
+    <message id="photo_access_allow">
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message id="photo_access_deny">
+        <source>Don't allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
     <message id="highscores_html_title">
         <source>Vendralo highscores</source>
         <translation>Vendralo-Bestenliste</translation>
@@ -218,6 +314,26 @@
     <message id="card_layout_6">
         <source>8 × 5 cards (20 pairs)</source>
         <translation>8 × 5 Karten (20 Paare)</translation>
+    </message>
+    <message id="board_accessible_name">
+        <source>Game board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message id="card_accessible_face_down">
+        <source>Card %1 of %2, face down</source>
+        <translation>Karte %1 von %2, verdeckt</translation>
+    </message>
+    <message id="card_accessible_face_up">
+        <source>Card %1 of %2, face up</source>
+        <translation>Karte %1 von %2, aufgedeckt</translation>
+    </message>
+    <message id="card_accessible_matched">
+        <source>Card %1 of %2, pair found</source>
+        <translation>Karte %1 von %2, Paar gefunden</translation>
+    </message>
+    <message id="card_accessible_removed">
+        <source>Card %1 of %2, pair found and removed</source>
+        <translation>Karte %1 von %2, Paar gefunden und entfernt</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,102 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="menu_button">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="menu_preferences">
+        <source>Preferences…</source>
+        <translation>Preferences…</translation>
+    </message>
+    <message id="menu_full_screen">
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message id="menu_about">
+        <source>About Vendralo</source>
+        <translation>About Vendralo</translation>
+    </message>
+    <message id="menu_quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="about_title">
+        <source>About Vendralo</source>
+        <translation>About Vendralo</translation>
+    </message>
+    <message id="about_description">
+        <source>A card-pairs memory game for one player, or for two players taking turns at one computer.</source>
+        <translation>A card-pairs memory game for one player, or for two players taking turns at one computer.</translation>
+    </message>
+    <message id="about_credits">
+        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</source>
+        <translation>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</translation>
+    </message>
+    <message id="preferences_title">
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="preferences_rounds">
+        <source>Rounds</source>
+        <translation>Rounds</translation>
+    </message>
+    <message id="preferences_board">
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message id="preferences_card_deck">
+        <source>Card deck</source>
+        <translation>Card deck</translation>
+    </message>
+    <message id="preferences_vendralo_album">
+        <source>Vendralo album</source>
+        <translation>Vendralo album</translation>
+    </message>
+    <message id="preferences_locked_during_game">
+        <source>Rounds and board can be changed when no game is running.</source>
+        <translation>Rounds and board can be changed when no game is running.</translation>
+    </message>
+    <message id="deck_name_cyberpunk">
+        <source>Cyberpunk</source>
+        <translation>Cyberpunk</translation>
+    </message>
+    <message id="deck_name_kids">
+        <source>Kids</source>
+        <translation>Kids</translation>
+    </message>
+    <message id="deck_name_70s">
+        <source>70s</source>
+        <translation>70s</translation>
+    </message>
+    <message id="deck_name_80s">
+        <source>80s</source>
+        <translation>80s</translation>
+    </message>
+    <message id="deck_name_photo_library">
+        <source>All my pictures</source>
+        <translation>All my pictures</translation>
+    </message>
+    <message id="deck_name_photo_album">
+        <source>My pictures: %1</source>
+        <translation>My pictures: %1</translation>
+    </message>
+    <message id="photo_access_title">
+        <source>Use your pictures?</source>
+        <translation>Use your pictures?</translation>
+    </message>
+    <message id="photo_access_text">
+        <source>Vendralo would like to read the pictures in your Pictures folder to deal them as cards. It only reads them and never changes them. Your answer is remembered.</source>
+        <translation>Vendralo would like to read the pictures in your Pictures folder to deal them as cards. It only reads them and never changes them. Your answer is remembered.</translation>
+    </message>
+    <message id="photo_access_allow">
+        <source>Allow</source>
+        <translation>Allow</translation>
+    </message>
+    <message id="photo_access_deny">
+        <source>Don't allow</source>
+        <translation>Don't allow</translation>
+    </message>
     <message id="highscores_html_title">
         <source>Vendralo highscores</source>
         <translation>Vendralo highscores</translation>
@@ -218,6 +314,26 @@
     <message id="card_layout_6">
         <source>8 × 5 cards (20 pairs)</source>
         <translation>8 × 5 cards (20 pairs)</translation>
+    </message>
+    <message id="board_accessible_name">
+        <source>Game board</source>
+        <translation>Game board</translation>
+    </message>
+    <message id="card_accessible_face_down">
+        <source>Card %1 of %2, face down</source>
+        <translation>Card %1 of %2, face down</translation>
+    </message>
+    <message id="card_accessible_face_up">
+        <source>Card %1 of %2, face up</source>
+        <translation>Card %1 of %2, face up</translation>
+    </message>
+    <message id="card_accessible_matched">
+        <source>Card %1 of %2, pair found</source>
+        <translation>Card %1 of %2, pair found</translation>
+    </message>
+    <message id="card_accessible_removed">
+        <source>Card %1 of %2, pair found and removed</source>
+        <translation>Card %1 of %2, pair found and removed</translation>
     </message>
 </context>
 </TS>

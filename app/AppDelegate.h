@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Preferences.h"
+#include "Services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSize>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class MemoryGame;
+class QEventLoop;
+class QQmlEngine;
+
+// The game's one main window and the preferences window: start-up, window size
+// per layout, full screen, closing and termination.
+class AppDelegate : public QObject, public PreferencesDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes its delegate.")
+    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
+    // The one-time question whether the Pictures folder may be read is open.
+    Q_PROPERTY(bool photoAccessQuestion READ isAskingPhotoAccess NOTIFY photoAccessQuestionChanged)
+
+public:
+    // With the desktop's services.
+    explicit AppDelegate(QObject *parent = nullptr);
+    // With services made elsewhere (tests); they must outlive the delegate.
+    explicit AppDelegate(const Services &services, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Start-up; false when the main window could not be made.
+    bool applicationDidFinishLaunching();
+    // The main window asks to close: always yes, and the application ends.
+    bool windowShouldClose();
+    void applicationWillTerminate();
+    void updateWindowSizeForCurrentLayout() override;
+    HighscoreReloading *mainWindowGame() override;
+
+    // The content size of the main window for a stored "AmountCards".
+    static QSize windowContentSize(qint64 amountCards);
+
+    QQuickWindow *window() const { return m_window; }
+    QQuickWindow *preferencesWindow() const { return m_preferencesWindow.get(); }
+    Preferences *preferences() const { return m_preferences.get(); }
+    const Services &services() const { return m_services; }
+    bool isFullScreen() const;
+
+    Q_INVOKABLE void showPreferences();
+    Q_INVOKABLE void toggleFullScreen();
+    Q_INVOKABLE void quit();
+
+    // Asks whether the Pictures folder may be read and waits for the answer.
+    bool askPhotoAccess();
+    bool isAskingPhotoAccess() const { return m_photoAccessLoop != nullptr; }
+    Q_INVOKABLE void answerPhotoAccess(bool allowed);
+
+signals:
+    void fullScreenChanged();
+    void photoAccessQuestionChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Desktop;
+    class GameLink;
+
+    QQuickWindow *createWindow(const QString &file, const QVariantMap &properties);
+    void setFixedContentSize(const QSize &size);
+    void centreOnScreen(QQuickWindow *window);
+
+    std::unique_ptr<Desktop> m_desktop; // only when the delegate made the services
+    Services m_services;
+    std::unique_ptr<MemoryGame> m_game;
+    std::unique_ptr<GameLink> m_gameLink;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<QQuickWindow> m_preferencesWindow;
+    std::unique_ptr<QQuickWindow> m_mainWindow; // owns what m_window points to
+    QPointer<QQuickWindow> m_window;            // empty until the launch is complete
+    QEventLoop *m_photoAccessLoop = nullptr;
+    bool m_photoAccessAnswer = false;
+};

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Version and credits.
+Dialog {
+    id: dialog
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    title: qsTrId("about_title")
+    width: 460
+    standardButtons: Dialog.Close
+
+    ColumnLayout {
+        width: dialog.availableWidth
+        spacing: 12
+        Label {
+            Layout.fillWidth: true
+            text: "Vendralo " + Qt.application.version
+            font.pixelSize: 22
+            font.bold: true
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("about_description")
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("about_credits")
+            wrapMode: Text.Wrap
+        }
+    }
+}

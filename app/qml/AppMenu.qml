@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+
+// The application menu behind a small button: preferences, full screen, about, quit.
+ToolButton {
+    id: button
+    required property var delegate
+    signal aboutRequested()
+
+    function openMenu() {
+        menu.popup(button, 0, button.height)
+    }
+
+    width: 36
+    height: 36
+    focusPolicy: Qt.TabFocus
+    Accessible.name: qsTrId("menu_button")
+    ToolTip.visible: hovered
+    ToolTip.delay: 600
+    ToolTip.text: qsTrId("menu_button")
+    onClicked: openMenu()
+    Accessible.onPressAction: openMenu()
+
+    contentItem: Item {
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+            Repeater {
+                model: 3
+                Rectangle {
+                    width: 18
+                    height: 2
+                    radius: 1
+                    color: button.palette.buttonText
+                }
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        MenuEntry {
+            text: qsTrId("menu_preferences")
+            shortcutText: "Ctrl+,"
+            onTriggered: button.delegate.showPreferences()
+        }
+        MenuEntry {
+            text: qsTrId("menu_full_screen")
+            shortcutText: "F11"
+            checkable: true
+            checked: button.delegate.fullScreen
+            onTriggered: button.delegate.toggleFullScreen()
+        }
+        MenuSeparator {}
+        MenuEntry {
+            text: qsTrId("menu_about")
+            onTriggered: button.aboutRequested()
+        }
+        MenuSeparator {}
+        MenuEntry {
+            text: qsTrId("menu_quit")
+            shortcutText: "Ctrl+Q"
+            onTriggered: button.delegate.quit()
+        }
+    }
+}
