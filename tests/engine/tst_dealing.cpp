@@ -1,0 +1,684 @@
+#include "ConsoleRecorder.h"
+#include "EngineInternals.h"
+#include "GameDriver.h"
+#include "Localization.h"
+#include "NotificationCenter.h"
+#include "Settings.h"
+#include "TestServices.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QSet>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// A 16 x 16 picture whose top-left pixel tells it apart from the others.
+void savePicture(const QString &path, QRgb marker, const char *format = "PNG")
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
+    image.setPixel(0, 0, marker);
+    QVERIFY(image.save(path, format));
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray &bytes, qsizetype at, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
+}
+
+// A well-formed PNG whose header claims 100000 x 100000 pixels.
+QByteArray pngClaimingHugeSize()
+{
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray png = encoded(small, "PNG");
+    const qsizetype ihdr = png.indexOf("IHDR");
+    putBigEndian(png, ihdr + 4, 100000, 4);
+    putBigEndian(png, ihdr + 8, 100000, 4);
+    putBigEndian(png, ihdr + 17, crc32(png.mid(ihdr, 17)), 4);
+    return png;
+}
+
+// A JPEG whose frame header claims 65500 x 65500 pixels.
+QByteArray jpegClaimingHugeSize()
+{
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QByteArray jpeg = encoded(small, "JPEG");
+    const qsizetype sof = jpeg.indexOf("\xff\xc0");
+    putBigEndian(jpeg, sof + 5, 65500, 2);
+    putBigEndian(jpeg, sof + 7, 65500, 2);
+    return jpeg;
+}
+
+// Writes one entry of a deck folder; kind says what the file holds.
+void writeEntry(const QString &folder, const QString &name, const QString &kind, int index)
+{
+    const QString path = folder + u'/' + name;
+    QDir().mkpath(QFileInfo(path).path());
+    if (kind == QLatin1String("png"))
+        savePicture(path, qRgb(index, 1, 1), "PNG");
+    else if (kind == QLatin1String("jpg"))
+        savePicture(path, qRgb(index, 1, 1), "JPEG");
+    else if (kind == QLatin1String("empty"))
+        writeBytes(path, {});
+    else if (kind == QLatin1String("garbage"))
+        writeBytes(path, QByteArray("not a picture at all, just some text\n").repeated(20));
+    else if (kind == QLatin1String("hugepng"))
+        writeBytes(path, pngClaimingHugeSize());
+    else if (kind == QLatin1String("hugejpg"))
+        writeBytes(path, jpegClaimingHugeSize());
+    else if (kind == QLatin1String("dir"))
+        QDir().mkpath(path);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown kind ") + kind));
+}
+
+// A deck of count pictures marked with red values base, base + 1, ...
+QString makeMarkedDeck(TestServices &t, const QString &deck, int count, int base = 0)
+{
+    const QString folder = t.resourceDirectory + QStringLiteral("/Cards/") + deck;
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i)
+        savePicture(QStringLiteral("%1/picture%2.png").arg(folder).arg(i), qRgb(base + i, 1, 1));
+    return folder;
+}
+
+QSet<int> markersOnBoard(const MemoryGame &game)
+{
+    QSet<int> markers;
+    for (const MemoryCard &card : game.cards())
+        markers.insert(qRed(card.image.pixel(0, 0)));
+    return markers;
+}
+
+void startSoloGame(MemoryGame &game)
+{
+    game.setPlayerName(QStringLiteral("Ada"));
+    game.startNewGame();
+}
+
+struct ShownAlert
+{
+    QString message;
+    QString informativeText;
+    QString buttonText;
+    bool operator==(const ShownAlert &) const = default;
+};
+
+QList<ShownAlert> alertsShown(const TestServices &t)
+{
+    QList<ShownAlert> shown;
+    for (const Alert &a : t.alerts.history())
+        shown.append({a.message, a.informativeText, a.buttonText});
+    return shown;
+}
+
+ShownAlert roundAlert(const QString &message)
+{
+    return {QStringLiteral("Vendralo"), message, QStringLiteral("OK")};
+}
+
+ShownAlert loaderAlert(const char *message, const char *info)
+{
+    return {qtTrId(message), qtTrId(info), qtTrId("ok")};
+}
+
+QString notEnoughForRound(int pairs, int round)
+{
+    return Localization::format("not_enough_images_for_round", {QString::number(pairs), QString::number(round)});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PhotoAuthorization)
+
+namespace QTest {
+template <>
+char *toString(const ShownAlert &a)
+{
+    return qstrdup(qPrintable(QStringLiteral("{%1 | %2 | %3}").arg(a.message, a.informativeText, a.buttonText)));
+}
+} // namespace QTest
+
+class DealingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dealtBoard_data();
+    void dealtBoard();
+    void tooFewPictures_data();
+    void tooFewPictures();
+    void deckFolderEntries_data();
+    void deckFolderEntries();
+    void deckValues_data();
+    void deckValues();
+    void unreadableDeckFolder();
+    void drawIsRandom();
+    void undecodableFilesNeverChangeTheOutcome();
+    void largePicturesAreCutToTheCardSquare();
+    void photoLibrary_data();
+    void photoLibrary();
+    void libraryPicturesAreRequestedAtCardSize();
+    void roundsDrawAfresh();
+    void deckChangeTakesEffectNextRound();
+    void localizedAlert();
+};
+
+void DealingTest::dealtBoard_data()
+{
+    QTest::addColumn<int>("amountCards");
+    QTest::addColumn<int>("pairs");
+    QTest::newRow("4 x 3") << 1 << 6;
+    QTest::newRow("4 x 4") << 2 << 8;
+    QTest::newRow("5 x 4") << 3 << 10;
+    QTest::newRow("6 x 4") << 4 << 12;
+    QTest::newRow("7 x 4") << 5 << 14;
+    QTest::newRow("8 x 5") << 6 << 20;
+}
+
+void DealingTest::dealtBoard()
+{
+    QFETCH(int, amountCards);
+    QFETCH(int, pairs);
+    TestServices t;
+    t.settings->setInteger(SettingsKeys::amountCards, amountCards);
+    t.settings->setInteger(SettingsKeys::amountRounds, 3);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    makeMarkedDeck(t, QStringLiteral("Kids"), 24);
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    startSoloGame(game);
+
+    QCOMPARE(game.cards().size(), 2 * pairs);
+    QSet<QUuid> ids;
+    QHash<QUuid, QList<qint64>> picturesOfPair;
+    for (const MemoryCard &card : game.cards()) {
+        ids.insert(card.id);
+        picturesOfPair[card.pairID].append(card.image.cacheKey());
+        QVERIFY(!card.isFaceUp);
+        QVERIFY(!card.isMatched);
+    }
+    QCOMPARE(ids.size(), 2 * pairs);
+    QCOMPARE(picturesOfPair.size(), pairs);
+    for (const QList<qint64> &pictures : std::as_const(picturesOfPair)) {
+        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(pictures.at(0), pictures.at(1)); // both cards of a pair show one picture
+    }
+    QCOMPARE(markersOnBoard(game).size(), pairs); // and no two pairs the same one
+    QVERIFY(game.isGameActive());
+    QCOMPARE(game.currentRound(), 1);
+    QCOMPARE(game.headerText(), Localization::format("round_of_rounds", {QStringLiteral("1"), QStringLiteral("3")}));
+    QVERIFY(!game.firstSelectedIndex().has_value());
+    QVERIFY(!game.isCheckingPair());
+    t.scheduler.runPosted();
+    QVERIFY(t.alerts.history().isEmpty());
+    QVERIFY(console.lines.isEmpty());
+}
+
+void DealingTest::tooFewPictures_data()
+{
+    QTest::addColumn<int>("amountCards");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<bool>("dealt");
+    QTest::newRow("6 of 6") << 1 << 6 << true;
+    QTest::newRow("5 of 6") << 1 << 5 << false;
+    QTest::newRow("8 of 8") << 2 << 8 << true;
+    QTest::newRow("7 of 8") << 2 << 7 << false;
+    QTest::newRow("20 of 20") << 6 << 20 << true;
+    QTest::newRow("19 of 20") << 6 << 19 << false;
+    QTest::newRow("none") << 1 << 0 << false;
+}
+
+void DealingTest::tooFewPictures()
+{
+    QFETCH(int, amountCards);
+    QFETCH(int, pictures);
+    QFETCH(bool, dealt);
+    TestServices t;
+    t.settings->setInteger(SettingsKeys::amountCards, amountCards);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    makeMarkedDeck(t, QStringLiteral("Kids"), pictures);
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    const int pairs = game.pairsPerRound();
+
+    if (dealt) {
+        QCOMPARE(game.cards().size(), 2 * pairs);
+        QCOMPARE(markersOnBoard(game).size(), pictures); // every picture of the deck is used
+        QVERIFY(game.isGameActive());
+        QCOMPARE(t.posted, QStringList{Notifications::gameStatusChanged});
+        return;
+    }
+    const QString message = notEnoughForRound(pairs, 1);
+    QCOMPARE(game.headerText(), message);
+    QVERIFY(!game.isGameActive());
+    QCOMPARE(t.settings->integer(SettingsKeys::gameIsActive), 0);
+    QCOMPARE(t.posted, (QStringList{Notifications::gameStatusChanged, Notifications::gameStatusChanged}));
+    QVERIFY(game.cards().isEmpty());
+    QCOMPARE(game.currentRound(), 1);
+    // The alert waits for the current event to end.
+    QVERIFY(t.alerts.history().isEmpty());
+    t.scheduler.runPosted();
+    QCOMPARE(alertsShown(t), QList<ShownAlert>{roundAlert(message)});
+}
+
+void DealingTest::deckFolderEntries_data()
+{
+    QTest::addColumn<QStringList>("entries"); // "name:kind"
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("extensions in any case")
+        << QStringList{"a.JPG:jpg", "b.Png:png", "c.JPEG:jpg", "d.jpeg:jpg", "e.png:png", "f.jpg:jpg"} << 6;
+    // Real pictures, so only the name keeps them out.
+    QTest::newRow("other formats and no extension")
+        << QStringList{"a.gif:png", "b.heic:png", "c.tiff:png", "d:png", "e.png.txt:png", "f.bmp:png", "g.png:png"}
+        << 1;
+    QTest::newRow("hidden files") << QStringList{".hidden.png:png", ".x.jpg:jpg", "shown.png:png"} << 1;
+    QTest::newRow("subfolders are not entered")
+        << QStringList{"sub/a.png:png", "sub/deeper/b.jpg:jpg", "folder.png:dir", "top.png:png"} << 1;
+    QTest::newRow("files that do not decode are skipped")
+        << QStringList{"empty.png:empty", "empty.jpg:empty", "text.png:garbage", "text.jpeg:garbage",
+                       "huge.png:hugepng", "huge.jpg:hugejpg", "fine.png:png", "fine.jpg:jpg"}
+        << 2;
+    QTest::newRow("a JPEG named png and a PNG named jpg still decode")
+        << QStringList{"swapped.png:jpg", "swapped.jpg:png"} << 2;
+}
+
+void DealingTest::deckFolderEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, pictures);
+    TestServices t;
+    t.settings->setInteger(SettingsKeys::amountCards, 6); // room for every picture of the folder
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Mixed"));
+    const QString folder = t.resourceDirectory + QStringLiteral("/Cards/Mixed");
+    for (int i = 0; i < entries.size(); ++i) {
+        const QStringList parts = entries.at(i).split(u':');
+        writeEntry(folder, parts.at(0), parts.at(1), i);
+    }
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    const QList<QImage> loaded = MemoryGameInternals::loadImagesFromBundle(game);
+    QCOMPARE(loaded.size(), pictures);
+    for (const QImage &image : loaded)
+        QCOMPARE(image.size(), QSize(16, 16));
+    QVERIFY(console.lines.isEmpty());
+}
+
+void DealingTest::deckValues_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<bool>("withResources");
+    QTest::addColumn<bool>("dealt");
+    QTest::addColumn<QString>("line"); // %R: the resource folder
+    QTest::newRow("blanks around the name") << "  Kids\n" << true << true << "";
+    QTest::newRow("empty") << "" << true << false << "CardDeck ist leer";
+    QTest::newRow("blanks only") << " \t \n" << true << false << "CardDeck ist leer";
+    QTest::newRow("no resource folder") << "Kids" << false << false << "Bundle-Ordner Cards/Kids nicht gefunden";
+    QTest::newRow("missing folder") << "Nowhere" << true << false
+                                    << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Nowhere";
+    QTest::newRow("a file, not a folder") << "Plain" << true << false
+                                          << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Plain";
+    QTest::newRow("album prefix alone") << "iPhoto: " << true << false
+                                        << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/iPhoto:";
+    // Pictures are there, but the value would lead out of Cards/.
+    QTest::newRow("parent folder") << "../Outside" << true << false
+                                   << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/../Outside";
+    QTest::newRow("path inside Cards") << "Kids/../Kids" << true << false
+                                       << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Kids/../Kids";
+    QTest::newRow("absolute path") << "%R/Outside" << true << false
+                                   << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/%R/Outside";
+    QTest::newRow("dot dot") << ".." << true << false << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/..";
+    QTest::newRow("dot") << "." << true << false << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/.";
+}
+
+void DealingTest::deckValues()
+{
+    QFETCH(QString, deck);
+    QFETCH(bool, withResources);
+    QFETCH(bool, dealt);
+    QFETCH(QString, line);
+    TestServices t;
+    makeMarkedDeck(t, QStringLiteral("Kids"), 6);
+    makeMarkedDeck(t, QStringLiteral("../Outside"), 6);
+    makeMarkedDeck(t, QString(), 6); // pictures right in Cards/ are no deck either
+    writeBytes(t.resourceDirectory + QStringLiteral("/Cards/Plain"), "plain");
+    const QString resources = QDir(t.resourceDirectory).absolutePath();
+    t.settings->setString(SettingsKeys::cardDeck, QString(deck).replace(QStringLiteral("%R"), resources));
+    Services services = t.services();
+    if (!withResources)
+        services.resourceDirectory.clear();
+
+    ConsoleRecorder console;
+    MemoryGame game(services);
+    startSoloGame(game);
+    if (dealt) {
+        QCOMPARE(game.cards().size(), 12);
+        QVERIFY(console.lines.isEmpty());
+        return;
+    }
+    QCOMPARE(console.lines, QStringList{QString(line).replace(QStringLiteral("%R"), resources)});
+    QVERIFY(game.cards().isEmpty());
+    QVERIFY(!game.isGameActive());
+    QCOMPARE(game.headerText(), notEnoughForRound(6, 1));
+    t.scheduler.runPosted();
+    QCOMPARE(alertsShown(t), QList<ShownAlert>{roundAlert(notEnoughForRound(6, 1))});
+}
+
+void DealingTest::unreadableDeckFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("Folder permissions do not bind the superuser.");
+    TestServices t;
+    const QString folder = makeMarkedDeck(t, QStringLiteral("Locked"), 6);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Locked"));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(console.lines, QStringList{QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder});
+    QVERIFY(game.cards().isEmpty());
+    QVERIFY(!game.isGameActive());
+}
+
+void DealingTest::drawIsRandom()
+{
+    // Seven pictures for six pairs: over many deals each picture is left out
+    // some time, and the board's order changes.
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    makeMarkedDeck(t, QStringLiteral("Kids"), 7);
+    MemoryGame game(t.services());
+    QSet<int> leftOut;
+    QSet<int> firstCard;
+    for (int deal = 0; deal < 150; ++deal) {
+        startSoloGame(game);
+        const QSet<int> used = markersOnBoard(game);
+        QCOMPARE(used.size(), 6);
+        for (int marker = 0; marker < 7; ++marker) {
+            if (!used.contains(marker))
+                leftOut.insert(marker);
+        }
+        firstCard.insert(qRed(game.cards().first().image.pixel(0, 0)));
+    }
+    QCOMPARE(leftOut.size(), 7);
+    QVERIFY(firstCard.size() > 1);
+}
+
+void DealingTest::undecodableFilesNeverChangeTheOutcome()
+{
+    // Dealing stops decoding once it has enough pictures; the files it meets
+    // that do not decode must still only be skipped.
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    const QString folder = makeMarkedDeck(t, QStringLiteral("Kids"), 6);
+    for (int i = 0; i < 14; ++i)
+        writeEntry(folder, QStringLiteral("broken%1.jpg").arg(i), i % 2 ? QStringLiteral("garbage") : QStringLiteral("empty"), i);
+    MemoryGame game(t.services());
+    for (int deal = 0; deal < 40; ++deal) {
+        startSoloGame(game);
+        QCOMPARE(markersOnBoard(game), (QSet<int>{0, 1, 2, 3, 4, 5}));
+    }
+    QFile::remove(folder + QStringLiteral("/picture5.png"));
+    for (int deal = 0; deal < 10; ++deal) {
+        startSoloGame(game);
+        QVERIFY(game.cards().isEmpty());
+        QCOMPARE(game.headerText(), notEnoughForRound(6, 1));
+    }
+}
+
+void DealingTest::largePicturesAreCutToTheCardSquare()
+{
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Photos"));
+    const QString folder = t.resourceDirectory + QStringLiteral("/Cards/Photos");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 6; ++i) {
+        QImage photo(i % 2 ? 1600 : 900, i % 2 ? 900 : 1600, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(QStringLiteral("%1/photo%2.%3").arg(folder).arg(i).arg(i % 3 ? "jpg" : "png")));
+    }
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    QCOMPARE(game.cards().size(), 12);
+    for (const MemoryCard &card : game.cards())
+        QCOMPARE(card.image.size(), QSize(512, 512));
+}
+
+void DealingTest::photoLibrary_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<PhotoAuthorization>("status");
+    QTest::addColumn<PhotoAuthorization>("answer");
+    QTest::addColumn<int>("stillImages");
+    QTest::addColumn<int>("albumAssets"); // in the album "Holiday"
+    QTest::addColumn<QString>("albumTitle");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("loaderKey"); // message key of the loader's alert, if any
+    QTest::addColumn<bool>("dealt");
+
+    using A = PhotoAuthorization;
+    const QString library = QStringLiteral("iPhoto");
+    const QString holiday = QStringLiteral("iPhoto: Holiday");
+    QTest::newRow("library, authorized") << library << A::Authorized << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
+    QTest::newRow("library, limited") << library << A::Limited << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
+    QTest::newRow("asked, allowed") << library << A::NotDetermined << A::Authorized << 9 << 0 << "Holiday" << 1 << "" << true;
+    QTest::newRow("asked, allowed limited") << library << A::NotDetermined << A::Limited << 9 << 0 << "Holiday" << 1 << "" << true;
+    QTest::newRow("asked, refused") << library << A::NotDetermined << A::Denied << 9 << 0 << "Holiday" << 1
+                                    << "iphoto_access_denied" << false;
+    QTest::newRow("denied") << library << A::Denied << A::Authorized << 9 << 0 << "Holiday" << 0
+                            << "iphoto_access_denied" << false;
+    QTest::newRow("restricted") << library << A::Restricted << A::Authorized << 9 << 0 << "Holiday" << 0
+                                << "iphoto_access_denied" << false;
+    QTest::newRow("album, denied") << holiday << A::Denied << A::Authorized << 9 << 9 << "Holiday" << 0
+                                   << "iphoto_access_denied" << false;
+    QTest::newRow("empty library") << library << A::Authorized << A::Authorized << 0 << 0 << "Holiday" << 0
+                                   << "iphoto_no_images_found" << false;
+    QTest::newRow("too small a library") << library << A::Authorized << A::Authorized << 5 << 0 << "Holiday" << 0 << "" << false;
+    QTest::newRow("album") << holiday << A::Authorized << A::Authorized << 0 << 8 << "Holiday" << 0 << "" << true;
+    QTest::newRow("album, trailing blank in the deck") << "iPhoto: Holiday  " << A::Authorized << A::Authorized << 0 << 8
+                                                        << "Holiday" << 0 << "" << true;
+    QTest::newRow("album, asked and allowed") << holiday << A::NotDetermined << A::Authorized << 0 << 8 << "Holiday" << 1 << "" << true;
+    QTest::newRow("album title differs in case") << holiday << A::Authorized << A::Authorized << 9 << 8 << "holiday" << 0
+                                                 << "iphoto_album_not_found" << false;
+    QTest::newRow("album title with a blank") << holiday << A::Authorized << A::Authorized << 9 << 8 << "Holiday " << 0
+                                              << "iphoto_album_not_found" << false;
+    QTest::newRow("album without a title") << holiday << A::Authorized << A::Authorized << 9 << 8 << "<none>" << 0
+                                           << "iphoto_album_not_found" << false;
+    QTest::newRow("empty album") << holiday << A::Authorized << A::Authorized << 9 << 0 << "Holiday" << 0
+                                 << "iphoto_no_images_found" << false;
+    QTest::newRow("album too small") << holiday << A::Authorized << A::Authorized << 9 << 4 << "Holiday" << 0 << "" << false;
+}
+
+void DealingTest::photoLibrary()
+{
+    QFETCH(QString, deck);
+    QFETCH(PhotoAuthorization, status);
+    QFETCH(PhotoAuthorization, answer);
+    QFETCH(int, stillImages);
+    QFETCH(int, albumAssets);
+    QFETCH(QString, albumTitle);
+    QFETCH(int, requests);
+    QFETCH(QString, loaderKey);
+    QFETCH(bool, dealt);
+
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, deck);
+    t.photos.status = status;
+    t.photos.answer = answer;
+    auto picture = [](int marker) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(qRgb(marker, 2, 2));
+        return image;
+    };
+    for (int i = 0; i < stillImages; ++i)
+        t.photos.assets.append({QStringLiteral("still%1").arg(i), picture(i)});
+    // Videos are no still images of the library, but an album takes assets of every kind.
+    for (int i = 0; i < 3; ++i)
+        t.photos.assets.append({QStringLiteral("video%1").arg(i), picture(200 + i), false});
+    QStringList inAlbum;
+    for (int i = 0; i < albumAssets; ++i) {
+        const QString id = QStringLiteral("album%1").arg(i);
+        t.photos.assets.append({id, picture(100 + i), i % 3 != 0});
+        inAlbum.append(id);
+    }
+    t.photos.albums.append({QStringLiteral("a0"), QStringLiteral("Holiday trip")});
+    t.photos.albums.append({QStringLiteral("a1"), albumTitle == QLatin1String("<none>") ? std::nullopt : std::optional(albumTitle)});
+    t.photos.albumAssets.insert(QStringLiteral("a0"), {QStringLiteral("video0")});
+    t.photos.albumAssets.insert(QStringLiteral("a1"), inAlbum);
+
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    QCOMPARE(t.photos.requests, requests);
+    const bool album = deck != QLatin1String("iPhoto");
+    if (dealt) {
+        QCOMPARE(game.cards().size(), 12);
+        for (int marker : markersOnBoard(game))
+            QVERIFY2(album ? marker >= 100 && marker < 200 : marker < 100, "picture from outside the chosen source");
+        t.scheduler.runPosted();
+        QVERIFY(t.alerts.history().isEmpty());
+        return;
+    }
+    const QString message = album ? Localization::format("iphoto_not_enough_images_in_album", {QStringLiteral("6")})
+                                  : Localization::format("iphoto_not_enough_images", {QStringLiteral("6")});
+    QCOMPARE(game.headerText(), message);
+    QVERIFY(game.cards().isEmpty());
+    QVERIFY(!game.isGameActive());
+    QCOMPARE(t.settings->integer(SettingsKeys::gameIsActive), 0);
+    QVERIFY(t.alerts.history().isEmpty());
+    t.scheduler.runPosted();
+    QList<ShownAlert> expected;
+    if (!loaderKey.isEmpty()) {
+        const QByteArray key = loaderKey.toLatin1();
+        expected.append(loaderAlert(key.constData(), (key + "_info").constData()));
+    }
+    expected.append(roundAlert(message));
+    QCOMPARE(alertsShown(t), expected);
+    QVERIFY(console.lines.isEmpty());
+}
+
+void DealingTest::libraryPicturesAreRequestedAtCardSize()
+{
+    // Only the pictures a round uses are requested; an album smaller than the
+    // round is requested whole; a request that yields nothing is skipped.
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    for (int i = 0; i < 30; ++i)
+        t.photos.assets.append({QStringLiteral("p%1").arg(i), QImage(4, 4, QImage::Format_RGB32)});
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    QCOMPARE(game.cards().size(), 12);
+    QCOMPARE(t.photos.requestedSizes, QList<QSize>(6, QSize(512, 512)));
+
+    t.photos.requestedSizes.clear();
+    t.photos.assets[3].image = QImage(); // nothing comes back for p3
+    t.photos.assets.resize(6);
+    startSoloGame(game);
+    QCOMPARE(t.photos.requestedSizes.size(), 6);
+    QVERIFY(game.cards().isEmpty());
+    QCOMPARE(game.headerText(), Localization::format("iphoto_not_enough_images", {QStringLiteral("6")}));
+    t.scheduler.runPosted();
+    QCOMPARE(t.alerts.history().size(), 1); // a missing picture has no alert of its own
+}
+
+void DealingTest::roundsDrawAfresh()
+{
+    // Exactly six pictures: both rounds deal all of them, from new files reads.
+    TestServices t;
+    t.settings->setInteger(SettingsKeys::amountRounds, 2);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    const QString folder = makeMarkedDeck(t, QStringLiteral("Kids"), 6);
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    const QSet<int> first = markersOnBoard(game);
+    QCOMPARE(first.size(), 6);
+    savePicture(folder + QStringLiteral("/picture0.png"), qRgb(77, 1, 1)); // nothing is cached
+    GameDriver::clearBoard(game);
+    QCOMPARE(game.currentRound(), 2);
+    QCOMPARE(game.cards().size(), 12);
+    QCOMPARE(markersOnBoard(game), (QSet<int>{77, 1, 2, 3, 4, 5}));
+    for (const MemoryCard &card : game.cards())
+        QVERIFY(!card.isFaceUp && !card.isMatched);
+}
+
+void DealingTest::deckChangeTakesEffectNextRound()
+{
+    TestServices t;
+    t.settings->setInteger(SettingsKeys::amountRounds, 3);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    makeMarkedDeck(t, QStringLiteral("Kids"), 6, 0);
+    makeMarkedDeck(t, QStringLiteral("80s"), 6, 50);
+    t.photos.assets.append({QStringLiteral("p"), QImage(4, 4, QImage::Format_RGB32)});
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    QCOMPARE(markersOnBoard(game), (QSet<int>{0, 1, 2, 3, 4, 5}));
+
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("80s"));
+    QCOMPARE(markersOnBoard(game), (QSet<int>{0, 1, 2, 3, 4, 5})); // the board stays
+    GameDriver::clearBoard(game);
+    QCOMPARE(game.currentRound(), 2);
+    QCOMPARE(markersOnBoard(game), (QSet<int>{50, 51, 52, 53, 54, 55}));
+
+    // The library with a single picture cannot deal round 3.
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    GameDriver::clearBoard(game);
+    QCOMPARE(game.currentRound(), 3);
+    QVERIFY(game.cards().isEmpty());
+    QVERIFY(!game.isGameActive());
+    // The round's own header follows the failure message.
+    QCOMPARE(game.headerText(), Localization::format("round_of_rounds", {QStringLiteral("3"), QStringLiteral("3")}));
+    t.scheduler.runPosted();
+    QCOMPARE(alertsShown(t),
+             QList<ShownAlert>{roundAlert(Localization::format("iphoto_not_enough_images", {QStringLiteral("6")}))});
+}
+
+void DealingTest::localizedAlert()
+{
+    TestServices t;
+    MemoryGame game(t.services());
+    MemoryGameInternals::showLocalizedAlert(game, "iphoto_album_not_found", nullptr);
+    MemoryGameInternals::showLocalizedAlert(game, "iphoto_no_images_found", "iphoto_no_images_found_info");
+    QVERIFY(t.alerts.history().isEmpty());
+    t.scheduler.runPosted();
+    QCOMPARE(alertsShown(t), (QList<ShownAlert>{{qtTrId("iphoto_album_not_found"), QString(), qtTrId("ok")},
+                                                loaderAlert("iphoto_no_images_found", "iphoto_no_images_found_info")}));
+    QVERIFY(qtTrId("iphoto_album_not_found") != QLatin1String("iphoto_album_not_found"));
+}
+
+QTEST_GUILESS_MAIN(DealingTest)
+#include "tst_dealing.moc"
