@@ -220,9 +220,6 @@ QImage paintEighties(const CardSpec &card, Rng &rng)
     return img;
 }
 
-Motif emoji(const char *utf8) { return Motif{QString::fromUtf8(utf8)}; }
-Motif drawn(OwnMotif painter) { return Motif{QString(), painter}; }
-
 QColor rgb(quint32 value) { return QColor::fromRgb(value); }
 
 } // namespace

@@ -33,6 +33,8 @@ struct Motif {
     QString emoji;
     OwnMotif own = nullptr;
 };
+inline Motif emoji(const char *utf8) { return Motif{QString::fromUtf8(utf8)}; }
+inline Motif drawn(OwnMotif painter) { return Motif{QString(), painter}; }
 
 QImage canvas(int width = kSize, int height = kSize);
 void beginPainting(QPainter &p, QImage &img);

@@ -124,9 +124,6 @@ QImage paintSeventies(const CardSpec &card, Rng &rng)
     return img;
 }
 
-Motif emoji(const char *utf8) { return Motif{QString::fromUtf8(utf8)}; }
-Motif drawn(OwnMotif painter) { return Motif{QString(), painter}; }
-
 } // namespace
 
 Deck seventiesDeck()
