@@ -1,14 +1,166 @@
-// Placeholder: the highscore store is being written; these keep the build linking.
 #include "MemoryGame.h"
 
-void MemoryGame::storeCurrentResult() {}
-void MemoryGame::storeVersusResult() {}
-void MemoryGame::appendHighscoreEntry(const HighscoreEntry &) {}
-void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &) {}
-void MemoryGame::reloadHighscoresForCurrentSettings() {}
-void MemoryGame::resetHighscores() {}
-void MemoryGame::openHighscoresHTML() {}
-QUrl MemoryGame::highscoreFolderURL() const { return {}; }
-QUrl MemoryGame::highscoreFileURL() const { return {}; }
-QList<HighscoreEntry> MemoryGame::loadAllHighscoreEntries() const { return {}; }
-QString MemoryGame::buildHighscoresHTML(const QList<HighscoreEntry> &) const { return {}; }
+#include "AlertQueue.h"
+#include "HighscorePage.h"
+#include "HighscoreRanking.h"
+#include "HighscoreStore.h"
+#include "Localization.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "UrlOpener.h"
+
+namespace {
+
+HighscorePageTexts localizedPageTexts()
+{
+    using Localization::text;
+    return {
+        .title = text("highscores_html_title"),
+        .subtitleFormat = text("highscores_html_subtitle"),
+        .generatedFormat = text("highscores_html_generated"),
+        .playerHeading = text("highscores_html_player"),
+        .timeHeading = text("highscores_html_time"),
+        .failuresHeading = text("highscores_html_failures"),
+        .cardsHeading = text("highscores_html_cards"),
+        .roundsHeading = text("highscores_html_rounds"),
+        .modeHeading = text("highscores_html_mode"),
+        .empty = text("highscores_empty"),
+        .modeSolo = text("highscores_mode_solo"),
+        .modeVersus = text("highscores_mode_versus"),
+        .playerTwo = text("player_two"),
+    };
+}
+
+} // namespace
+
+void MemoryGame::storeCurrentResult()
+{
+    QString name = trimmedPlayerName();
+    if (name.isEmpty())
+        name = Localization::text("unknown_player");
+    appendHighscoreEntry(HighscoreEntry{
+        .id = QUuid::createUuid(),
+        .gameMode = HighscoreModes::solo,
+        .playerName = name,
+        .secondPlayerName = std::nullopt,
+        .winnerName = std::nullopt,
+        .elapsedSeconds = m_elapsedSeconds,
+        .failedAttempts = m_failedAttempts,
+        .firstPlayerScore = std::nullopt,
+        .secondPlayerScore = std::nullopt,
+        .amountCards = layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+        .amountRounds = totalRounds(),
+    });
+}
+
+void MemoryGame::storeVersusResult()
+{
+    const QStringList names = playerNames();
+    const int s1 = m_playerScores.at(0);
+    const int s2 = m_playerScores.at(1);
+    std::optional<QString> winner;
+    if (s1 > s2)
+        winner = names.at(0);
+    else if (s2 > s1)
+        winner = names.at(1);
+    appendHighscoreEntry(HighscoreEntry{
+        .id = QUuid::createUuid(),
+        .gameMode = HighscoreModes::versus,
+        .playerName = names.at(0),
+        .secondPlayerName = names.at(1),
+        .winnerName = winner,
+        .elapsedSeconds = m_elapsedSeconds,
+        .failedAttempts = m_failedAttempts,
+        .firstPlayerScore = s1,
+        .secondPlayerScore = s2,
+        .amountCards = layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+        .amountRounds = totalRounds(),
+    });
+}
+
+void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
+{
+    const HighscoreStore store(m_services.applicationSupportDirectory);
+    const std::optional<QList<HighscoreEntry>> stored = store.read();
+    QList<HighscoreEntry> entries = stored.value_or(QList<HighscoreEntry>());
+    entries.append(entry);
+    // A file that did not read is kept under another name rather than
+    // overwritten; if it cannot be moved, it stays and this result is not written.
+    if (stored || store.setAsideUnreadable(m_services.now()))
+        store.write(entries);
+    updateHighscoreLists(entries);
+}
+
+void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)
+{
+    const QString mode = m_isVersusMode ? HighscoreModes::versus : HighscoreModes::solo;
+    HighscoreLists lists = rankHighscores(entries, layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+                                          totalRounds(), mode, maxHighscoreEntries);
+    if (m_isVersusMode) {
+        setBestVersusScores(lists.bestVersus);
+        setBestTimeScores({});
+        setBestFailureScores({});
+    } else {
+        setBestTimeScores(lists.bestTime);
+        setBestFailureScores(lists.bestFailures);
+        setBestVersusScores({});
+    }
+}
+
+void MemoryGame::reloadHighscoresForCurrentSettings()
+{
+    const std::optional<QList<HighscoreEntry>> stored = HighscoreStore(m_services.applicationSupportDirectory).read();
+    if (!stored) {
+        setBestTimeScores({});
+        setBestFailureScores({});
+        setBestVersusScores({});
+        return;
+    }
+    updateHighscoreLists(*stored);
+}
+
+void MemoryGame::resetHighscores()
+{
+    setBestTimeScores({});
+    setBestFailureScores({});
+    setBestVersusScores({});
+    HighscoreStore(m_services.applicationSupportDirectory).remove();
+}
+
+void MemoryGame::openHighscoresHTML()
+{
+    const QString page = buildHighscoresHTML(loadAllHighscoreEntries());
+    const QString path = HighscoreStore(m_services.applicationSupportDirectory).exportPath();
+    QString error;
+    if (!writeFileAtomically(path, page.toUtf8(), &error)) {
+        if (m_services.alerts)
+            m_services.alerts->enqueue(Alert{Localization::text("highscores_export_error_title"), error,
+                                             Localization::text("ok")});
+        return;
+    }
+    if (m_services.urlOpener)
+        m_services.urlOpener->open(QUrl::fromLocalFile(path));
+}
+
+QUrl MemoryGame::highscoreFolderURL() const
+{
+    const QString folder = HighscoreStore(m_services.applicationSupportDirectory).folderPath();
+    return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+}
+
+QUrl MemoryGame::highscoreFileURL() const
+{
+    const QString file = HighscoreStore(m_services.applicationSupportDirectory).filePath();
+    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}
+
+QList<HighscoreEntry> MemoryGame::loadAllHighscoreEntries() const
+{
+    return sortedForExport(HighscoreStore(m_services.applicationSupportDirectory).read().value_or(QList<HighscoreEntry>()));
+}
+
+QString MemoryGame::buildHighscoresHTML(const QList<HighscoreEntry> &entries) const
+{
+    return buildHighscoresPage(entries, layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+                               totalRounds(), m_services.now(), m_services.locale, localizedPageTexts());
+}
