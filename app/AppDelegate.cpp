@@ -48,12 +48,18 @@ public:
 namespace {
 
 const QSize initialContentSize(1100, 700);
+
+void exitEventLoop()
+{
+    QCoreApplication::exit(0);
+}
 // The largest window side Qt accepts (QWINDOWSIZE_MAX).
 constexpr int maximumWindowExtent = (1 << 24) - 1;
 
 } // namespace
 
-AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_desktop(std::make_unique<Desktop>())
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent), m_desktop(std::make_unique<Desktop>()), m_terminate(exitEventLoop)
 {
     m_services.settings = &m_desktop->settings;
     m_services.notifications = &m_desktop->notifications;
@@ -67,7 +73,10 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_desktop(std::make
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
 }
 
-AppDelegate::AppDelegate(const Services &services, QObject *parent) : QObject(parent), m_services(services) {}
+AppDelegate::AppDelegate(const Services &services, std::function<void()> terminate, QObject *parent)
+    : QObject(parent), m_services(services), m_terminate(terminate ? std::move(terminate) : exitEventLoop)
+{
+}
 
 AppDelegate::~AppDelegate()
 {
@@ -179,7 +188,7 @@ bool AppDelegate::windowShouldClose()
 {
     m_services.settings->setInteger(SettingsKeys::gameIsActive, 0);
     m_services.notifications->post(Notifications::gameStatusChanged);
-    QCoreApplication::exit(0);
+    m_terminate();
     return true;
 }
 
@@ -190,7 +199,7 @@ void AppDelegate::applicationWillTerminate()
 
 void AppDelegate::quit()
 {
-    QCoreApplication::exit(0);
+    m_terminate();
 }
 
 void AppDelegate::updateWindowSizeForCurrentLayout()
@@ -211,9 +220,9 @@ void AppDelegate::updateWindowSizeForCurrentLayout()
 
 HighscoreReloading *AppDelegate::mainWindowGame()
 {
-    if (!m_window || !m_window->contentItem())
+    if (!m_window)
         return nullptr;
-    auto *view = m_window->contentItem()->findChild<QQuickItem *>(QStringLiteral("contentView"));
+    auto *view = m_window->findChild<QQuickItem *>(QStringLiteral("contentView"));
     if (!view)
         return nullptr;
     auto *game = qobject_cast<MemoryGame *>(view->property("game").value<QObject *>());

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 
 class MemoryGame;
@@ -29,7 +30,8 @@ public:
     // With the desktop's services.
     explicit AppDelegate(QObject *parent = nullptr);
     // With services made elsewhere (tests); they must outlive the delegate.
-    explicit AppDelegate(const Services &services, QObject *parent = nullptr);
+    // terminate ends the application (by default, its event loop with code 0).
+    explicit AppDelegate(const Services &services, std::function<void()> terminate = {}, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // Start-up; false when the main window could not be made.
@@ -44,6 +46,7 @@ public:
     static QSize windowContentSize(qint64 amountCards);
 
     QQuickWindow *window() const { return m_window; }
+    MemoryGame *game() const { return m_game.get(); }
     QQuickWindow *preferencesWindow() const { return m_preferencesWindow.get(); }
     Preferences *preferences() const { return m_preferences.get(); }
     const Services &services() const { return m_services; }
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<QQuickWindow> m_preferencesWindow;
     std::unique_ptr<QQuickWindow> m_mainWindow; // owns what m_window points to
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
+    std::function<void()> m_terminate;
     QEventLoop *m_photoAccessLoop = nullptr;
     bool m_photoAccessAnswer = false;
 };

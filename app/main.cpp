@@ -8,6 +8,18 @@
 Q_IMPORT_QML_PLUGIN(VendraloPlugin)
 Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
+namespace {
+
+QIcon builtInIcon()
+{
+    QIcon icon;
+    for (const char *size : {"48x48", "64x64", "128x128", "256x256"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -16,7 +28,7 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QStringLiteral("Vendralo"));
     app.setApplicationVersion(QStringLiteral(VENDRALO_VERSION));
     app.setDesktopFileName(QStringLiteral("io.github.vendralo.Vendralo"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo")));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo"), builtInIcon()));
     Localization::install();
 
     AppDelegate delegate;

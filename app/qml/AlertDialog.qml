@@ -7,6 +7,7 @@ import QtQuick.Layouts
 Dialog {
     id: dialog
     required property var alerts
+    objectName: "alertDialog"
 
     function showFront() {
         if (dialog.alerts.hasAlert && !dialog.visible)

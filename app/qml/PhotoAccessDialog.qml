@@ -6,6 +6,7 @@ import QtQuick.Layouts
 Dialog {
     id: dialog
     required property var delegate
+    objectName: "photoAccessDialog"
 
     anchors.centerIn: Overlay.overlay
     modal: true

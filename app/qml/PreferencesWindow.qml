@@ -43,12 +43,14 @@ Window {
             }
             Label {
                 id: rounds_label
+                objectName: "rounds_label"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 230
                 text: window.controller.rounds_label.text
             }
             SpinBox {
                 id: roundsStepper
+                objectName: "roundsStepper"
                 from: window.controller.roundsStepper.minimum
                 to: window.controller.roundsStepper.maximum
                 value: window.controller.roundsStepper.value
@@ -67,11 +69,13 @@ Window {
             }
             Label {
                 id: cards_label
+                objectName: "cards_label"
                 Layout.fillWidth: true
                 text: window.controller.cards_label.text
             }
             SpinBox {
                 id: cardsStepper
+                objectName: "cardsStepper"
                 from: window.controller.cardsStepper.minimum
                 to: window.controller.cardsStepper.maximum
                 value: window.controller.cardsStepper.value
@@ -98,6 +102,7 @@ Window {
             }
             ComboBox {
                 id: cardDeck_dropdown
+                objectName: "cardDeck_dropdown"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 model: window.controller.cardDeck_dropdown.entries
@@ -131,6 +136,7 @@ Window {
             Item { width: 1; height: 1 }
             CheckBox {
                 id: vendralo_album
+                objectName: "vendralo_album"
                 Layout.columnSpan: 2
                 text: qsTrId("preferences_vendralo_album")
                 checked: window.controller.vendralo_album.checked

@@ -1,0 +1,306 @@
+#include "AlertQueue.h"
+#include "AppDelegate.h"
+#include "MemoryGame.h"
+#include "Settings.h"
+#include "TestServices.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VendraloPlugin)
+Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
+
+namespace {
+
+struct App
+{
+    TestServices env;
+    std::unique_ptr<AppDelegate> delegate;
+    int terminations = 0;
+
+    App()
+    {
+        env.makeDeck(QStringLiteral("Cyberpunk"), 24);
+        env.makeDeck(QStringLiteral("Kids"), 24);
+    }
+    QQuickWindow *launch()
+    {
+        delegate = std::make_unique<AppDelegate>(env.services(), [this] { ++terminations; });
+        if (!delegate->applicationDidFinishLaunching())
+            return nullptr;
+        return delegate->window();
+    }
+    qint64 stored(const QString &key) const { return env.settings->integer(key); }
+};
+
+// Centred on the screen for the given size; the platform may shift the
+// content by its frame.
+bool centredFor(QQuickWindow *window, const QSize &size)
+{
+    const QPoint centre = window->screen()->availableGeometry().center();
+    const QPoint own = window->position() + QPoint(size.width() / 2, size.height() / 2);
+    const QMargins frame = window->frameMargins();
+    const int slack = 1 + std::max({frame.left(), frame.right(), frame.top(), frame.bottom()});
+    return std::abs(own.x() - centre.x()) <= slack && std::abs(own.y() - centre.y()) <= slack;
+}
+
+void compareFixedSize(QQuickWindow *window, const QSize &size)
+{
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+}
+
+} // namespace
+
+class TestAppDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void launchSizesTheWindowForTheStoredLayout_data();
+    void launchSizesTheWindowForTheStoredLayout();
+    void fullScreenAtLaunchComesAfterTheLaunch_data();
+    void fullScreenAtLaunchComesAfterTheLaunch();
+    void layoutChangeResizesAndAnnounces();
+    void layoutChangeInFullScreenKeepsTheScreen();
+    void layoutChangeWithoutWindowDoesNothing();
+    void closingDuringAGameClearsTheFlagAndStoresNothing();
+    void terminationClearsTheFlagSilently();
+    void preferencesPanelDrivesTheMainWindow();
+    void alertsAreShownOneAfterTheOther();
+    void photoAccessQuestionWaitsForTheAnswer();
+};
+
+void TestAppDelegate::launchSizesTheWindowForTheStoredLayout_data()
+{
+    QTest::addColumn<QVariant>("amountCards");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("first launch") << QVariant() << QSize(1100, 700);
+    QTest::newRow("-3") << QVariant(-3) << QSize(1100, 700);
+    QTest::newRow("0") << QVariant(0) << QSize(1100, 700);
+    QTest::newRow("1") << QVariant(1) << QSize(1100, 700);
+    QTest::newRow("2") << QVariant(2) << QSize(1150, 760);
+    QTest::newRow("3") << QVariant(3) << QSize(1220, 760);
+    QTest::newRow("4") << QVariant(4) << QSize(1320, 760);
+    QTest::newRow("5") << QVariant(5) << QSize(1420, 760);
+    QTest::newRow("6") << QVariant(6) << QSize(1580, 900);
+    QTest::newRow("7") << QVariant(7) << QSize(1100, 700);
+}
+
+void TestAppDelegate::launchSizesTheWindowForTheStoredLayout()
+{
+    QFETCH(QVariant, amountCards);
+    QFETCH(QSize, size);
+    App app;
+    if (amountCards.isValid())
+        app.env.settings->setInteger(SettingsKeys::amountCards, amountCards.toInt());
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->title(), QString());
+    compareFixedSize(window, size);
+    QCOMPARE(app.stored(SettingsKeys::amountCards), amountCards.isValid() ? amountCards.toInt() : 1);
+    // Centred at the first size, not again after the layout's size.
+    QVERIFY(centredFor(window, QSize(1100, 700)));
+    QVERIFY(!app.delegate->isFullScreen());
+    QVERIFY(app.env.posted.isEmpty());
+}
+
+void TestAppDelegate::fullScreenAtLaunchComesAfterTheLaunch_data()
+{
+    QTest::addColumn<int>("launchInFullscreen");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("2") << 2 << false;
+}
+
+void TestAppDelegate::fullScreenAtLaunchComesAfterTheLaunch()
+{
+    QFETCH(int, launchInFullscreen);
+    QFETCH(bool, fullScreen);
+    App app;
+    app.env.settings->setInteger(SettingsKeys::launchInFullscreen, launchInFullscreen);
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QVERIFY(!app.delegate->isFullScreen());
+    app.env.scheduler.runPosted();
+    QCOMPARE(app.delegate->isFullScreen(), fullScreen);
+    QCOMPARE(window->visibility() == QWindow::FullScreen, fullScreen);
+}
+
+void TestAppDelegate::layoutChangeResizesAndAnnounces()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    for (int layout : {6, 3, 0}) {
+        app.env.posted.clear();
+        app.env.settings->setInteger(SettingsKeys::amountCards, layout);
+        app.delegate->updateWindowSizeForCurrentLayout();
+        compareFixedSize(window, AppDelegate::windowContentSize(layout));
+        QVERIFY(centredFor(window, window->size()));
+        QCOMPARE(app.env.posted, QStringList{Notifications::gameLayoutChanged});
+    }
+    // The board follows the announcement.
+    app.env.settings->setInteger(SettingsKeys::amountCards, 6);
+    app.delegate->updateWindowSizeForCurrentLayout();
+    QCOMPARE(app.delegate->game()->cardColumns(), 8);
+}
+
+void TestAppDelegate::layoutChangeInFullScreenKeepsTheScreen()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    app.delegate->toggleFullScreen();
+    QVERIFY(app.delegate->isFullScreen());
+    const QSize screenSize = window->size();
+    app.env.settings->setInteger(SettingsKeys::amountCards, 2);
+    app.delegate->updateWindowSizeForCurrentLayout();
+    QCOMPARE(window->size(), screenSize);
+    QVERIFY(app.delegate->isFullScreen());
+    QCOMPARE(app.env.posted, QStringList{Notifications::gameLayoutChanged});
+
+    // Back in a window, it takes the size of the layout chosen meanwhile.
+    app.delegate->toggleFullScreen();
+    QVERIFY(!app.delegate->isFullScreen());
+    compareFixedSize(window, QSize(1150, 760));
+}
+
+void TestAppDelegate::layoutChangeWithoutWindowDoesNothing()
+{
+    App app;
+    AppDelegate delegate(app.env.services());
+    delegate.updateWindowSizeForCurrentLayout();
+    delegate.toggleFullScreen();
+    QVERIFY(app.env.posted.isEmpty());
+    QCOMPARE(delegate.mainWindowGame(), nullptr);
+}
+
+void TestAppDelegate::closingDuringAGameClearsTheFlagAndStoresNothing()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    MemoryGame *game = app.delegate->game();
+    game->setPlayerName(QStringLiteral("Ada"));
+    game->startNewGame();
+    QVERIFY(game->isGameActive());
+    QCOMPARE(app.stored(SettingsKeys::gameIsActive), 1);
+    app.env.posted.clear();
+
+    window->close();
+    QCOMPARE(app.stored(SettingsKeys::gameIsActive), 0);
+    QCOMPARE(app.env.posted, QStringList{Notifications::gameStatusChanged});
+    QCOMPARE(app.terminations, 1);
+    QVERIFY(game->isGameActive()); // neither ended ...
+    QVERIFY(!QFile::exists(app.env.highscoreFile())); // ... nor stored
+}
+
+void TestAppDelegate::terminationClearsTheFlagSilently()
+{
+    App app;
+    QVERIFY(app.launch());
+    app.env.settings->setInteger(SettingsKeys::gameIsActive, 1);
+    app.delegate->applicationWillTerminate();
+    QCOMPARE(app.stored(SettingsKeys::gameIsActive), 0);
+    QVERIFY(app.env.posted.isEmpty());
+
+    // Quitting from the menu goes straight to termination, without the window's close.
+    app.delegate->quit();
+    QCOMPARE(app.terminations, 1);
+    QVERIFY(app.env.posted.isEmpty());
+}
+
+void TestAppDelegate::preferencesPanelDrivesTheMainWindow()
+{
+    App app;
+    app.env.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QVERIFY(app.delegate->mainWindowGame());
+
+    app.delegate->showPreferences();
+    QQuickWindow *panel = app.delegate->preferencesWindow();
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->title(), QString());
+    Preferences *prefs = app.delegate->preferences();
+    QCOMPARE(prefs->roundsStepper()->value(), 3);
+    QCOMPARE(panel->findChild<QQuickItem *>("rounds_label")->property("text").toString(),
+             QStringLiteral("Play 3 rounds"));
+
+    // A key on the board stepper goes through the panel's action to the main window.
+    auto *cards = panel->findChild<QQuickItem *>("cardsStepper");
+    QVERIFY(cards);
+    cards->forceActiveFocus();
+    QTest::keyClick(panel, Qt::Key_Up);
+    QCOMPARE(app.stored(SettingsKeys::amountCards), 2);
+    compareFixedSize(window, QSize(1150, 760));
+    QCOMPARE(panel->findChild<QQuickItem *>("cards_label")->property("text").toString(),
+             QStringLiteral("4 × 4 cards (8 pairs)"));
+    QVERIFY(app.env.posted.contains(Notifications::gameLayoutChanged));
+
+    auto *deck = panel->findChild<QQuickItem *>("cardDeck_dropdown");
+    QVERIFY(deck);
+    deck->forceActiveFocus();
+    QTest::keyClick(panel, Qt::Key_Down);
+    QCOMPARE(app.env.settings->string(SettingsKeys::cardDeck).value_or(QString()), QStringLiteral("Kids"));
+
+    // A game start locks the steppers in the panel.
+    app.delegate->game()->setPlayerName(QStringLiteral("Ada"));
+    app.delegate->game()->startNewGame();
+    QVERIFY(!cards->isEnabled());
+    QVERIFY(!panel->findChild<QQuickItem *>("roundsStepper")->isEnabled());
+    QVERIFY(deck->isEnabled());
+}
+
+void TestAppDelegate::alertsAreShownOneAfterTheOther()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QObject *dialog = window->findChild<QObject *>("alertDialog");
+    QVERIFY(dialog);
+    app.env.alerts.enqueue(Alert{QStringLiteral("First"), QStringLiteral("Details"), QStringLiteral("OK")});
+    app.env.alerts.enqueue(Alert{QStringLiteral("Second"), QString(), QStringLiteral("OK")});
+    QVERIFY(!dialog->property("visible").toBool());
+    app.env.scheduler.runPosted();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("First"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Second"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(!app.env.alerts.hasAlert());
+}
+
+void TestAppDelegate::photoAccessQuestionWaitsForTheAnswer()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QObject *dialog = window->findChild<QObject *>("photoAccessDialog");
+    QVERIFY(dialog);
+    for (bool allow : {true, false}) {
+        bool sawQuestion = false;
+        QTimer::singleShot(0, [&] {
+            sawQuestion = dialog->property("visible").toBool() && app.delegate->isAskingPhotoAccess();
+            QMetaObject::invokeMethod(dialog, allow ? "accept" : "reject");
+        });
+        QCOMPARE(app.delegate->askPhotoAccess(), allow);
+        QVERIFY(sawQuestion);
+        QVERIFY(!app.delegate->isAskingPhotoAccess());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+}
+
+QTEST_MAIN(TestAppDelegate)
+#include "tst_appdelegate.moc"
