@@ -1,0 +1,104 @@
+#pragma once
+
+#include "MemoryGame.h"
+#include "TestServices.h"
+
+#include <QAbstractAnimation>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRectF>
+#include <memory>
+
+// The QML animation clock, moved only by the test: animations run in the GUI
+// thread and read their time from here, so a test can stop a card half-way.
+class AnimationClock final : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return m_now; }
+    // Moves the clock in frame-sized steps, as a running window would.
+    void step(qint64 ms);
+
+private:
+    qint64 m_now = 0;
+};
+
+// Reaches the model's private writers (the model declares this struct its friend).
+struct MemoryGameInternals
+{
+    static void setHighscores(MemoryGame &game, const QList<HighscoreEntry> &times,
+                              const QList<HighscoreEntry> &failures, const QList<HighscoreEntry> &versus)
+    {
+        game.setBestTimeScores(times);
+        game.setBestFailureScores(failures);
+        game.setBestVersusScores(versus);
+    }
+};
+
+// Where a card of the board must sit in a window of this size, computed from the
+// layout's own numbers (independently of the views' code).
+QRectF expectedCardRect(QSizeF window, int columns, int rows, int index);
+
+// A window with ContentView over a model with a fixture deck (pictures wider than
+// high with black bands at both ends and a white dot in the upper left of what
+// stays after cropping), on the manual scheduler and the manual animation clock.
+class ViewHarness
+{
+public:
+    explicit ViewHarness(int layout = 1, QSize window = QSize(1100, 700));
+    ~ViewHarness();
+
+    // Shows the window and waits until it is exposed and active.
+    bool show();
+    QQuickItem *root() const;
+    QQuickItem *item(const char *objectName) const;
+    // The board's cells in model order (empty without a board).
+    QList<QQuickItem *> cells() const;
+    QQuickItem *cardView(int index) const;
+    // Lets queued work run and moves the animation clock on (every card settles in 450 ms).
+    void settle(qint64 ms = 500);
+    QImage grab();
+    // Saves into the build tree's screenshots folder and returns the path.
+    QString save(const QImage &image, const QString &name) const;
+
+    void startSolo(const QString &name = QStringLiteral("Ann"));
+    // The index of the other card of index's pair.
+    int partnerOf(int index) const;
+    // A card that does not pair with index.
+    int strangerOf(int index) const;
+    QRectF expectedRect(int index) const;
+    QSize windowSize() const { return m_window; }
+    int columns() const { return game->cardColumns(); }
+
+    // The colour the fixture picture of a card shows in its middle.
+    static QColor pictureColour(const QImage &picture);
+
+    TestServices services;
+    std::unique_ptr<MemoryGame> game;
+    std::unique_ptr<QQuickView> view;
+    AnimationClock clock;
+
+private:
+    QSize m_window;
+};
+
+// Shared checks of a screenshot.
+namespace Pixels {
+bool near(QRgb pixel, QColor colour, int tolerance = 16);
+// The colour of the card back's gradient at (u, v) of the card, 0..1 each.
+QColor backGradientAt(double u, double v);
+// Distinct colours in a coarse sample; a blank window has one or two.
+int distinctColours(const QImage &image);
+}
+
+// QSG_RENDER_LOOP=basic: the scene renders in the GUI thread, so grabbing
+// and the manual animation clock see the same frame.
+#define VIEWS_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char *argv[])                                                                 \
+    {                                                                                                \
+        qputenv("QSG_RENDER_LOOP", "basic");                                                         \
+        QGuiApplication app(argc, argv);                                                             \
+        Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));                     \
+        TestClass test;                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                      \
+    }

@@ -1,0 +1,326 @@
+// Renders the main window in its states and layouts, saves each picture in the
+// build tree (tests/views/screenshots) and checks that it is not blank and that
+// the cards sit where the layout puts them, showing what their state says.
+#include "Localization.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "ViewHarness.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Shot
+{
+    QImage image;
+    QColor background;
+};
+
+Shot take(ViewHarness &h, const QString &name)
+{
+    Shot shot{h.grab(), QColor()};
+    h.save(shot.image, name);
+    // Below the board and the sidebar's content there is only the window's background.
+    shot.background = shot.image.pixelColor(shot.image.width() - 4, shot.image.height() - 4);
+    return shot;
+}
+
+QString where(const QString &what, int index, QPointF p)
+{
+    return QStringLiteral("%1 of card %2 at %3,%4").arg(what).arg(index).arg(p.x()).arg(p.y());
+}
+
+// Every card of the board shows what its flags say, at the place the layout gives it,
+// with background in the gaps; the cells of the board sit at the same places.
+void checkBoard(ViewHarness &h, const Shot &shot, bool removeMatch = false)
+{
+    const QList<MemoryCard> &cards = h.game->cards();
+    const QList<QQuickItem *> cells = h.cells();
+    QCOMPARE(cells.size(), cards.size());
+    for (int i = 0; i < cards.size(); ++i) {
+        const QRectF r = h.expectedRect(i);
+        const QPointF cellAt = cells.at(i)->mapToScene(QPointF(0, 0));
+        QVERIFY2(qAbs(cellAt.x() - r.x()) < 0.5 && qAbs(cellAt.y() - r.y()) < 0.5, qPrintable(where("cell", i, cellAt)));
+        QVERIFY(qAbs(cells.at(i)->width() - r.width()) < 1e-6);
+
+        const auto at = [&](double u, double v) { return QPoint(int(r.x() + u * r.width()), int(r.y() + v * r.height())); };
+        const MemoryCard &card = cards.at(i);
+        if (card.isMatched && removeMatch) {
+            QVERIFY2(Pixels::near(shot.image.pixel(at(0.5, 0.5)), shot.background, 4), qPrintable(where("gap", i, at(0.5, 0.5))));
+        } else if (card.isFaceUp || card.isMatched) {
+            // The picture, the right way round: the fixture's dot is in the upper left.
+            const QColor picture = ViewHarness::pictureColour(card.image);
+            const double inset = 8 / r.width();
+            const auto inPicture = [&](double u, double v) { return at(inset + u * (1 - 2 * inset), inset + v * (1 - 2 * inset)); };
+            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.5, 0.5)), picture, 24), qPrintable(where("picture", i, inPicture(0.5, 0.5))));
+            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.1875, 0.25)), Qt::white, 40), qPrintable(where("dot", i, inPicture(0.1875, 0.25))));
+            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.8125, 0.25)), picture, 24), qPrintable(where("mirror", i, inPicture(0.8125, 0.25))));
+            // The outline: yellow when matched.
+            const QRgb outline = shot.image.pixel(at(0, 0.5) + QPoint(1, 0));
+            if (card.isMatched)
+                QVERIFY2(qRed(outline) > 180 && qGreen(outline) > 150 && qBlue(outline) < 90, qPrintable(where("outline", i, at(0, 0.5))));
+            else
+                QVERIFY2(!(qRed(outline) > 180 && qBlue(outline) < 90), qPrintable(where("outline", i, at(0, 0.5))));
+        } else {
+            // The back's gradient runs from the top left to the bottom right.
+            for (const QPointF uv : {QPointF(0.15, 0.5), QPointF(0.5, 0.15), QPointF(0.85, 0.5), QPointF(0.5, 0.85)}) {
+                const QPoint p = at(uv.x(), uv.y());
+                QVERIFY2(Pixels::near(shot.image.pixel(p), Pixels::backGradientAt(uv.x(), uv.y()), 12), qPrintable(where("back", i, p)));
+            }
+        }
+        // The gap to the right and the one below are empty.
+        const QPoint right = at(1, 0.5) + QPoint(10, 0);
+        const QPoint below = at(0.5, 1) + QPoint(0, 10);
+        QVERIFY2(Pixels::near(shot.image.pixel(right), shot.background, 4), qPrintable(where("right gap", i, right)));
+        QVERIFY2(Pixels::near(shot.image.pixel(below), shot.background, 4), qPrintable(where("gap below", i, below)));
+    }
+}
+
+// The divider at x = 236 over the whole height, and the header text centred
+// between 236 and W - 16 in the band's 60 points.
+void checkFrame(const Shot &shot, bool headerHasText = true)
+{
+    const QImage &img = shot.image;
+    for (int y : {5, 30, img.height() / 2, img.height() - 5}) {
+        QVERIFY2(!Pixels::near(img.pixel(236, y), shot.background, 6), qPrintable(QStringLiteral("divider at y %1").arg(y)));
+        QVERIFY(Pixels::near(img.pixel(238, y), shot.background, 4) || y < 60);
+    }
+    int left = img.width();
+    int right = -1;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 240; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (!headerHasText) {
+        QCOMPARE(right, -1);
+        return;
+    }
+    QVERIFY2(right > left, "no header text");
+    const double centre = (left + right + 1) / 2.0;
+    QVERIFY2(qAbs(centre - (236 + img.width() - 16) / 2.0) <= 3, qPrintable(QStringLiteral("header centred at %1").arg(centre)));
+}
+
+void playAllPairs(ViewHarness &h)
+{
+    for (int i = 0; i < h.game->cards().size(); ++i) {
+        if (h.game->cards().at(i).isMatched)
+            continue;
+        const int partner = h.partnerOf(i);
+        h.game->flipCard(h.game->cards().at(i));
+        h.game->flipCard(h.game->cards().at(partner));
+    }
+}
+
+const QSize windowForLayout[] = {{1100, 700}, {1100, 700}, {1150, 760}, {1220, 760}, {1320, 760}, {1420, 760}, {1580, 900}};
+
+} // namespace
+
+class ScreenshotTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soloStartPanel();
+    void versusStartPanel();
+    void boardWithOneCardFaceUp();
+    void flipInProgressShowsPerspective();
+    void matchedPair();
+    void removeMatchBoard();
+    void versusBoard();
+    void finishedGame();
+    void layouts_data();
+    void layouts();
+};
+
+void ScreenshotTest::soloStartPanel()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    const Shot shot = take(h, QStringLiteral("01-solo-start"));
+    QVERIFY(Pixels::distinctColours(shot.image) > 20);
+    checkFrame(shot);
+    QVERIFY(h.item("playerNameField")->isVisible());
+}
+
+void ScreenshotTest::versusStartPanel()
+{
+    ViewHarness h;
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    QVERIFY(h.show());
+    const Shot shot = take(h, QStringLiteral("02-versus-start"));
+    QVERIFY(Pixels::distinctColours(shot.image) > 20);
+    checkFrame(shot);
+    QVERIFY(h.item("playerTwoField")->isVisible());
+}
+
+void ScreenshotTest::boardWithOneCardFaceUp()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.game->flipCard(h.game->cards().at(5));
+    h.settle();
+    const Shot shot = take(h, QStringLiteral("03-board-one-face-up"));
+    checkFrame(shot);
+    checkBoard(h, shot);
+}
+
+void ScreenshotTest::flipInProgressShowsPerspective()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.game->flipCard(h.game->cards().at(0));
+    h.settle(150);
+    const Shot shot = take(h, QStringLiteral("04-flip-in-progress"));
+    const double angle = h.cardView(0)->property("angle").toDouble();
+    QVERIFY2(angle > 20 && angle < 70, qPrintable(QString::number(angle)));
+
+    // Turned part-way: narrower than the card, the edge coming towards the viewer
+    // reaching above the card's top, the other one below it.
+    const QRectF r = h.expectedRect(0);
+    const int mid = int(r.center().y());
+    int left = shot.image.width();
+    int right = -1;
+    for (int x = int(r.left()) - 30; x < int(r.right()) + 10; ++x) {
+        if (!Pixels::near(shot.image.pixel(x, mid), shot.background, 6)) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    // Seen from one card side away, the card spans c cos(a) (1 / (1 - sin(a) / 2) + 1 / (1 + sin(a) / 2)),
+    // plus the shadow's three points on each side.
+    const double a = qDegreesToRadians(angle);
+    const double projected = r.width() / 2 * std::cos(a) * 2 / (1 - std::sin(a) * std::sin(a) / 4) + 6;
+    QVERIFY2(qAbs((right - left + 1) - projected) < 4,
+             qPrintable(QStringLiteral("width %1, expected %2 at %3 degrees").arg(right - left + 1).arg(projected).arg(angle)));
+    QVERIFY(projected < r.width());
+    // Above the first row there is only the header band's empty left part.
+    const auto topAt = [&](int x) {
+        for (int y = int(r.top()) - 40; y < mid; ++y) {
+            if (!Pixels::near(shot.image.pixel(x, y), shot.background, 6))
+                return y;
+        }
+        return mid;
+    };
+    const int nearTop = topAt(left + 4);
+    const int farTop = topAt(right - 4);
+    QVERIFY2(nearTop < r.top() - 4 && farTop > r.top() + 4,
+             qPrintable(QStringLiteral("edges start at %1 and %2, the card at %3").arg(nearTop).arg(farTop).arg(r.top())));
+}
+
+void ScreenshotTest::matchedPair()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    const int partner = h.partnerOf(0);
+    h.game->flipCard(h.game->cards().at(0));
+    h.game->flipCard(h.game->cards().at(partner));
+    h.settle();
+    QVERIFY(h.game->cards().at(0).isMatched);
+    const Shot shot = take(h, QStringLiteral("05-matched-pair"));
+    checkFrame(shot);
+    checkBoard(h, shot);
+}
+
+void ScreenshotTest::removeMatchBoard()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QVERIFY(h.show());
+    h.startSolo();
+    for (int first : {0, 1}) {
+        if (h.game->cards().at(first).isMatched)
+            continue;
+        h.game->flipCard(h.game->cards().at(first));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(first)));
+    }
+    h.settle();
+    const Shot shot = take(h, QStringLiteral("06-remove-match"));
+    checkFrame(shot);
+    checkBoard(h, shot, true);
+}
+
+void ScreenshotTest::versusBoard()
+{
+    ViewHarness h;
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    QVERIFY(h.show());
+    h.game->startNewGame();
+    const int partner = h.partnerOf(0);
+    h.game->flipCard(h.game->cards().at(0));
+    h.game->flipCard(h.game->cards().at(partner));
+    h.settle();
+    const Shot shot = take(h, QStringLiteral("07-versus-board"));
+    checkFrame(shot);
+    checkBoard(h, shot);
+    QCOMPARE(h.item("playerOneScoreLine")->property("text").toString(), QStringLiteral("Ann: 1"));
+}
+
+void ScreenshotTest::finishedGame()
+{
+    ViewHarness h;
+    QList<HighscoreEntry> times;
+    QList<HighscoreEntry> failures;
+    for (int i = 0; i < 10; ++i) {
+        HighscoreEntry e;
+        e.gameMode = QStringLiteral("single");
+        e.playerName = i == 9 ? QStringLiteral("A player with a very long name indeed") : QStringLiteral("Player %1").arg(i + 1);
+        e.elapsedSeconds = 40 + 23 * i;
+        e.failedAttempts = i;
+        times.append(e);
+        failures.append(e);
+    }
+    QVERIFY(h.show());
+    h.startSolo();
+    h.game->flipCard(h.game->cards().at(0));
+    h.services.scheduler.advance(75000);
+    playAllPairs(h);
+    QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
+    // Full lists, to see that the actions stay in the window below them.
+    MemoryGameInternals::setHighscores(*h.game, times, failures, {});
+    h.settle();
+    QVERIFY(h.game->gameCompleted());
+    QVERIFY(!h.game->isGameActive());
+    const Shot shot = take(h, QStringLiteral("08-finished-game"));
+    checkFrame(shot);
+    QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
+    QVERIFY(h.item("playerNameField")->isVisible());
+    QCOMPARE(h.item("timeLine")->property("text").toString(), QStringLiteral("Time: 01:15"));
+    QQuickItem *toggle = h.item("versusModeCheckBox");
+    QVERIFY(toggle->mapToScene(QPointF(0, toggle->height())).y() <= h.windowSize().height());
+}
+
+void ScreenshotTest::layouts_data()
+{
+    QTest::addColumn<int>("layout");
+    for (int layout = 1; layout <= 6; ++layout)
+        QTest::addRow("layout %d", layout) << layout;
+}
+
+void ScreenshotTest::layouts()
+{
+    QFETCH(int, layout);
+    ViewHarness h(layout, windowForLayout[layout]);
+    QVERIFY(h.show());
+    h.startSolo();
+    h.settle();
+    const CardLayout board = cardLayoutFor(layout);
+    QCOMPARE(h.game->cards().size(), board.columns * board.rows);
+    const Shot shot = take(h, QStringLiteral("10-layout-%1").arg(layout));
+    checkFrame(shot);
+    checkBoard(h, shot);
+    if (layout == 6)
+        QCOMPARE(h.expectedRect(0).width(), 132.0);
+}
+
+VIEWS_TEST_MAIN(ScreenshotTest)
+#include "tst_screenshots.moc"

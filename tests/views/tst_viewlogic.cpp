@@ -1,0 +1,384 @@
+// The formulas and texts the views draw from, checked without a window.
+#include "BoardGeometry.h"
+#include "CardFace.h"
+#include "CardImageProvider.h"
+#include "CardListModel.h"
+#include "Localization.h"
+#include "MemoryGame.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "SidebarText.h"
+#include "TestServices.h"
+#include "ViewSupport.h"
+
+#include <QPainter>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CardFaceValues)
+
+class ViewLogicTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cardSize_data();
+    void cardSize();
+    void gridTop_data();
+    void gridTop();
+    void faceValues_data();
+    void faceValues();
+    void rotationNarrowsWithPerspective_data();
+    void rotationNarrowsWithPerspective();
+    void frontTurnCancelsMirroring();
+    void roundedPictureFillsAndCrops_data();
+    void roundedPictureFillsAndCrops();
+    void providerServesTheCardsPicture();
+    void sidebarLines_data();
+    void sidebarLines();
+    void cardNames_data();
+    void cardNames();
+    void removeMatchIsReadWhenTheBoardChanges();
+};
+
+void ViewLogicTest::initTestCase()
+{
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void ViewLogicTest::cardSize_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<double>("side");
+
+    QTest::newRow("4x3 in 1100x700: height share") << 1 << QSizeF(1100, 700) << 500.0 / 3;
+    QTest::newRow("4x4 in 1150x760") << 2 << QSizeF(1150, 760) << 135.0;
+    QTest::newRow("5x4 in 1220x760") << 3 << QSizeF(1220, 760) << 135.0;
+    QTest::newRow("6x4 in 1320x760") << 4 << QSizeF(1320, 760) << 135.0;
+    QTest::newRow("7x4 in 1420x760") << 5 << QSizeF(1420, 760) << 135.0;
+    QTest::newRow("8x5 in 1580x900") << 6 << QSizeF(1580, 900) << 132.0;
+    QTest::newRow("8x5 in the minimum 1100x650") << 6 << QSizeF(1100, 650) << 82.0;
+    QTest::newRow("4x3 wide and low: height share") << 1 << QSizeF(2000, 650) << 150.0;
+    QTest::newRow("4x3 narrow and high: width share") << 1 << QSizeF(1100, 1400) << 185.0;
+    QTest::newRow("full screen grows the cards") << 6 << QSizeF(1920, 1200) << 185.0;
+    QTest::newRow("never below 70") << 6 << QSizeF(400, 300) << 70.0;
+}
+
+void ViewLogicTest::cardSize()
+{
+    QFETCH(int, layout);
+    QFETCH(QSizeF, window);
+    QFETCH(double, side);
+    const CardLayout board = cardLayoutFor(layout);
+    QVERIFY(qAbs(calculateCardSize(window, board.columns, board.rows) - side) < 1e-9);
+}
+
+void ViewLogicTest::gridTop_data()
+{
+    QTest::addColumn<double>("stack");
+    QTest::addColumn<double>("grid");
+    QTest::addColumn<double>("top");
+
+    // 1100x700, 4x3: the stack is 700 - 60 - 24 high, the grid 3 * 166.67 + 40.
+    QTest::newRow("free 36: bottom gap kept at 20") << 616.0 << 540.0 << 36.0;
+    QTest::newRow("free 160: shared equally") << 700.0 << 500.0 << 100.0;
+    QTest::newRow("free 40: both 20") << 580.0 << 500.0 << 40.0;
+    QTest::newRow("free 30: both at their minimum") << 570.0 << 500.0 << 30.0;
+    QTest::newRow("too little room: overflows both edges") << 100.0 << 100.0 << -5.0;
+}
+
+void ViewLogicTest::gridTop()
+{
+    QFETCH(double, stack);
+    QFETCH(double, grid);
+    QFETCH(double, top);
+    QCOMPARE(boardGridTop(stack, grid), top);
+}
+
+void ViewLogicTest::faceValues_data()
+{
+    QTest::addColumn<bool>("faceUp");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<bool>("removeMatch");
+    QTest::addColumn<CardFaceValues>("expected");
+
+    const CardFaceValues down{0, 1, 0, 1, 2, false};
+    const CardFaceValues up{180, 0, 1, 1, 2, false};
+    const CardFaceValues matched{180, 0, 1, 1, 5, true};
+    const CardFaceValues removed{0, 0, 0, 0, 5, true};
+    QTest::newRow("face down") << false << false << false << down;
+    QTest::newRow("face down, remove on") << false << false << true << down;
+    QTest::newRow("face up") << true << false << false << up;
+    QTest::newRow("face up, remove on") << true << false << true << up;
+    QTest::newRow("matched") << true << true << false << matched;
+    QTest::newRow("matched, remove on") << true << true << true << removed;
+    QTest::newRow("matched without face up") << false << true << false << matched;
+    QTest::newRow("matched without face up, remove on") << false << true << true << removed;
+}
+
+void ViewLogicTest::faceValues()
+{
+    QFETCH(bool, faceUp);
+    QFETCH(bool, matched);
+    QFETCH(bool, removeMatch);
+    QFETCH(CardFaceValues, expected);
+    const CardFaceValues v = cardFaceValues(faceUp, matched, removeMatch);
+    QCOMPARE(v.angle, expected.angle);
+    QCOMPARE(v.back, expected.back);
+    QCOMPARE(v.front, expected.front);
+    QCOMPARE(v.opacity, expected.opacity);
+    QCOMPARE(v.outlineWidth, expected.outlineWidth);
+    QCOMPARE(v.matchedOutline, expected.matchedOutline);
+}
+
+namespace {
+bool samePoint(QPointF a, QPointF b)
+{
+    return qAbs(a.x() - b.x()) < 1e-3 && qAbs(a.y() - b.y()) < 1e-3;
+}
+
+// Projected height of the card's vertical edge at x.
+double edgeHeight(const QMatrix4x4 &m, double x, double h)
+{
+    return m.map(QPointF(x, h)).y() - m.map(QPointF(x, 0)).y();
+}
+} // namespace
+
+void ViewLogicTest::rotationNarrowsWithPerspective_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("side");
+
+    for (double side : {70.0, 166.0}) {
+        for (double angle : {0.0, 30.0, 60.0, 90.0, 135.0, 180.0})
+            QTest::addRow("%g degrees, side %g", angle, side) << angle << side;
+    }
+}
+
+void ViewLogicTest::rotationNarrowsWithPerspective()
+{
+    QFETCH(double, angle);
+    QFETCH(double, side);
+    const QMatrix4x4 m = cardRotationMatrix(angle, QSizeF(side, side));
+    const double c = side / 2;
+    const double a = qDegreesToRadians(angle);
+
+    // The centre line stays where it is.
+    QVERIFY(samePoint(m.map(QPointF(c, 0)), QPointF(c, 0)));
+    QVERIFY(samePoint(m.map(QPointF(c, side)), QPointF(c, side)));
+
+    // The vanishing point sits one card side away: an edge at distance c from the
+    // axis is seen at c cos(a) / (1 ± sin(a) / 2), and its height scales alike.
+    const double far = 1 + std::sin(a) / 2;
+    const double near = 1 - std::sin(a) / 2;
+    QVERIFY(qAbs(m.map(QPointF(side, c)).x() - (c + c * std::cos(a) / far)) < 1e-3);
+    QVERIFY(qAbs(m.map(QPointF(0, c)).x() - (c - c * std::cos(a) / near)) < 1e-3);
+    QVERIFY(qAbs(edgeHeight(m, side, side) - side / far) < 1e-3);
+    QVERIFY(qAbs(edgeHeight(m, 0, side) - side / near) < 1e-3);
+    if (angle == 90) // edge-on: a line
+        QVERIFY(qAbs(m.map(QPointF(side, c)).x() - m.map(QPointF(0, c)).x()) < 1e-3);
+    if (angle == 180) // the mirror image, flat again
+        QVERIFY(samePoint(m.map(QPointF(0, 10)), QPointF(side, 10)));
+}
+
+void ViewLogicTest::frontTurnCancelsMirroring()
+{
+    const QSizeF size(120, 120);
+    const QMatrix4x4 front = cardRotationMatrix(180, size);
+    const QMatrix4x4 open = cardRotationMatrix(180, size) * front;
+    for (const QPointF p : {QPointF(0, 0), QPointF(30, 90), QPointF(120, 120)})
+        QVERIFY(samePoint(open.map(p), p));
+    // Flat at rest, so the scene graph can keep batching the board.
+    QVERIFY(cardRotationMatrix(0, size).isIdentity());
+    QVERIFY(front.isAffine());
+}
+
+namespace {
+// A picture with black bands at both ends of its long side and a colour between.
+QImage bandedPicture(QSize size, QColor middle)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(middle);
+    QPainter p(&image);
+    const int band = (std::max(size.width(), size.height()) - std::min(size.width(), size.height())) / 2;
+    if (size.width() > size.height()) {
+        p.fillRect(0, 0, band, size.height(), Qt::black);
+        p.fillRect(size.width() - band, 0, band, size.height(), Qt::black);
+    } else {
+        p.fillRect(0, 0, size.width(), band, Qt::black);
+        p.fillRect(0, size.height() - band, size.width(), band, Qt::black);
+    }
+    return image;
+}
+
+bool near(QRgb a, QColor b, int tolerance = 24)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+           && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+} // namespace
+
+void ViewLogicTest::roundedPictureFillsAndCrops_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("target");
+
+    QTest::newRow("wider than high") << QSize(300, 100) << QSize(60, 60);
+    QTest::newRow("higher than wide") << QSize(100, 300) << QSize(60, 60);
+    QTest::newRow("square, smaller than asked") << QSize(20, 20) << QSize(54, 54);
+    QTest::newRow("square target from a wide picture, oblong target") << QSize(300, 100) << QSize(90, 60);
+}
+
+void ViewLogicTest::roundedPictureFillsAndCrops()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, target);
+    const QColor green(40, 200, 60);
+    const QImage source = bandedPicture(picture, green);
+    const QImage out = roundedPicture(source, target, 6);
+    QCOMPARE(out.size(), target);
+    QVERIFY(out.hasAlphaChannel());
+
+    // The corners are cut away, anti-aliased: transparent at the very corner,
+    // opaque a radius in along the edge.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(target.width() - 1, 0), QPoint(0, target.height() - 1),
+                                QPoint(target.width() - 1, target.height() - 1)})
+        QCOMPARE(qAlpha(out.pixel(corner)), 0);
+    QCOMPARE(qAlpha(out.pixel(target.width() / 2, 0)), 255);
+    QCOMPARE(qAlpha(out.pixel(0, target.height() / 2)), 255);
+
+    // Scaled to fill, never stretched: for a square target only the middle of the
+    // picture shows, so the black bands are cut off on both sides.
+    if (target.width() == target.height()) {
+        for (const QPoint p : {QPoint(target.width() / 2, target.height() / 2), QPoint(1, target.height() / 2),
+                               QPoint(target.width() - 2, target.height() / 2), QPoint(target.width() / 2, 1),
+                               QPoint(target.width() / 2, target.height() - 2)})
+            QVERIFY2(near(out.pixel(p), green), qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+    } else {
+        // 300x100 filled into 90x60 becomes 180x60: a band of 30 on each side is
+        // cut, so 15 black columns remain at each edge.
+        QVERIFY(near(out.pixel(5, 30), Qt::black));
+        QVERIFY(near(out.pixel(45, 30), green));
+    }
+    QVERIFY(roundedPicture(QImage(), target, 6).isNull());
+}
+
+void ViewLogicTest::providerServesTheCardsPicture()
+{
+    CardListModel cards;
+    const QImage picture = bandedPicture(QSize(200, 100), QColor(200, 40, 40));
+    cards.setCards({MemoryCard(picture, QUuid::createUuid())});
+    const QString id = cards.cards().first().id.toString(QUuid::WithoutBraces);
+    CardImageProvider provider(&cards);
+
+    QSize size;
+    const QImage out = provider.requestImage(id + QStringLiteral("?corner=0.25"), &size, QSize(40, 40));
+    QCOMPARE(size, QSize(40, 40));
+    QCOMPARE(out.size(), QSize(40, 40));
+    // A radius of 10: a point 1 in along the diagonal is outside the curve, the middle of an edge inside.
+    QCOMPARE(qAlpha(out.pixel(1, 1)), 0);
+    QCOMPARE(qAlpha(out.pixel(20, 0)), 255);
+    QVERIFY(near(out.pixel(20, 20), QColor(200, 40, 40)));
+
+    // Without a size: the picture's own.
+    QCOMPARE(provider.requestImage(id, &size, QSize()).size(), picture.size());
+    // An unknown card, a board dealt anew: nothing.
+    QVERIFY(provider.requestImage(QUuid::createUuid().toString(QUuid::WithoutBraces), &size, QSize(40, 40)).isNull());
+    cards.setCards({});
+    QVERIFY(provider.requestImage(id, &size, QSize(40, 40)).isNull());
+}
+
+void ViewLogicTest::sidebarLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+
+    const QString dash = QStringLiteral(" \u2013 ");
+    QTest::newRow("best time") << SidebarText::bestTimeLine(1, QStringLiteral("Ann"), 75) << "1. Ann" + dash + "01:15";
+    QTest::newRow("minutes beyond two digits")
+        << SidebarText::bestTimeLine(10, QStringLiteral("Bo"), 6000) << "10. Bo" + dash + "100:00";
+    QTest::newRow("62:05") << SidebarText::bestTimeLine(2, QStringLiteral("Cy"), 3725) << "2. Cy" + dash + "62:05";
+    QTest::newRow("fewest failures")
+        << SidebarText::fewestFailuresLine(3, QStringLiteral("Di"), 4) << "3. Di" + dash + "4";
+    QTest::newRow("versus")
+        << SidebarText::versusLine(1, QStringLiteral("Ann"), QStringLiteral("Bo"), 4, 2) << "1. Ann vs Bo" + dash + "4:2";
+    QTest::newRow("versus without second name and scores")
+        << SidebarText::versusLine(2, QStringLiteral("Ann"), std::nullopt, std::nullopt, std::nullopt)
+        << "2. Ann vs Player 2" + dash + "0:0";
+    QTest::newRow("64-bit numbers")
+        << SidebarText::fewestFailuresLine(1, QStringLiteral("Ed"), 5000000000LL) << "1. Ed" + dash + "5000000000";
+    QTest::newRow("names that look like formats stay as typed")
+        << SidebarText::versusLine(1, QStringLiteral("%2"), QStringLiteral("%1"), 1, 0) << "1. %2 vs %1" + dash + "1:0";
+    QTest::newRow("time status") << SidebarText::timeStatus(QStringLiteral("01:15")) << "Time: 01:15";
+    QTest::newRow("failed attempts status") << SidebarText::failedAttemptsStatus(3) << "Failed attempts: 3";
+    QTest::newRow("versus names") << SidebarText::versusNames({QStringLiteral("Ann"), QStringLiteral("%1")})
+                                  << "Ann vs %1";
+    QTest::newRow("versus score") << SidebarText::versusScore(QStringLiteral("Bo"), 7) << "Bo: 7";
+}
+
+void ViewLogicTest::sidebarLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
+}
+
+void ViewLogicTest::cardNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("faceUp");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<bool>("removeMatch");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("face down") << "en" << false << false << false << "Card 3 of 12, face down";
+    QTest::newRow("face up") << "en" << true << false << false << "Card 3 of 12, face up";
+    QTest::newRow("matched") << "en" << true << true << false << "Card 3 of 12, pair found";
+    QTest::newRow("removed") << "en" << true << true << true << "Card 3 of 12, pair found and removed";
+    QTest::newRow("German, face down") << "de" << false << false << true << "Karte 3 von 12, verdeckt";
+    QTest::newRow("German, removed") << "de" << true << true << true << "Karte 3 von 12, Paar gefunden und entfernt";
+}
+
+void ViewLogicTest::cardNames()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, faceUp);
+    QFETCH(bool, matched);
+    QFETCH(bool, removeMatch);
+    QFETCH(QString, expected);
+    Localization::install(QLocale(language));
+    const QString name = SidebarText::cardAccessibleName(3, 12, faceUp, matched, removeMatch);
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(name, expected);
+}
+
+void ViewLogicTest::removeMatchIsReadWhenTheBoardChanges()
+{
+    TestServices services;
+    services.makeDeck(defaultCardDeck, 6);
+    createDefaultSettings(*services.settings);
+    MemoryGame game(services.services());
+    ViewSupport support(game, services.resourceDirectory);
+    QCOMPARE(support.logoSource(), QUrl::fromLocalFile(services.resourceDirectory + QStringLiteral("/Vendralo.png")));
+    QCOMPARE(support.removeMatch(), false);
+
+    // A change in the store alone does not reach the view ...
+    services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QCOMPARE(support.removeMatch(), false);
+    // ... the next board does.
+    QSignalSpy changed(&support, &ViewSupport::removeMatchChanged);
+    game.setPlayerName(QStringLiteral("Ann"));
+    game.startNewGame();
+    QVERIFY(game.isGameActive());
+    QCOMPARE(support.removeMatch(), true);
+    QCOMPARE(changed.count(), 1);
+
+    // Only 1 means on.
+    services.settings->setInteger(SettingsKeys::removeMatch, 2);
+    game.flipCard(game.cards().first());
+    QCOMPARE(support.removeMatch(), false);
+}
+
+QTEST_MAIN(ViewLogicTest)
+#include "tst_viewlogic.moc"

@@ -1,0 +1,64 @@
+import QtQuick
+import Vendralo
+
+// The grid of cards, centred in the main area. Arrow keys move the focus ring,
+// Space or Return turns the focused card; a click turns the clicked one.
+FocusScope {
+    id: boardRoot
+
+    required property var game
+    required property real cardSize
+    property real spacing: 20
+    // Read when the board is built and whenever the board changes.
+    readonly property bool removeMatch: ViewSupport.removeMatch
+    readonly property int columns: Math.max(1, game.cardColumns)
+    readonly property int rows: Math.ceil(cardGrid.count / columns)
+    readonly property real gridWidth: columns * cardSize + (columns - 1) * spacing
+    readonly property real gridHeight: rows * cardSize + Math.max(rows - 1, 0) * spacing
+    // The ring shows once the keyboard is used and hides again on a click.
+    property bool keyboardFocusShown: false
+
+    function flipCard(cardId) {
+        game.flipCardWithId(cardId)
+    }
+
+    function flipCurrentCard() {
+        if (cardGrid.currentItem)
+            flipCard(cardGrid.currentItem.cardId)
+    }
+
+    GridView {
+        id: cardGrid
+        objectName: "cardGrid"
+        x: 24 + (boardRoot.width - 48 - boardRoot.gridWidth) / 2
+        y: 12 + ViewSupport.boardGridTop(boardRoot.height - 24, boardRoot.gridHeight)
+        // Each cell carries the gap to its right and below; the last ones fall outside the cardGrid.
+        width: boardRoot.columns * cellWidth
+        height: boardRoot.rows * cellHeight
+        cellWidth: boardRoot.cardSize + boardRoot.spacing
+        cellHeight: boardRoot.cardSize + boardRoot.spacing
+        interactive: false
+        keyNavigationEnabled: true
+        keyNavigationWraps: false
+        highlightFollowsCurrentItem: false
+        focus: true
+        activeFocusOnTab: true
+        model: boardRoot.game.cards
+
+        delegate: BoardCell {
+            board: boardRoot
+            grid: cardGrid
+        }
+
+        Keys.onPressed: (event) => {
+            boardRoot.keyboardFocusShown = true
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                boardRoot.flipCurrentCard()
+                event.accepted = true
+            }
+        }
+
+        Accessible.role: Accessible.Table
+        Accessible.name: qsTrId("board_accessible_name")
+    }
+}

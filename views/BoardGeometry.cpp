@@ -1,0 +1,34 @@
+#include "BoardGeometry.h"
+
+#include <algorithm>
+
+using namespace ViewMetrics;
+
+double calculateCardSize(QSizeF window, int columns, int rows)
+{
+    const int c = std::max(columns, 1);
+    const int r = std::max(rows, 1);
+    const double widthShare = (window.width() - leftPanelWidth - 80 - spacing * std::max(c - 1, 0)) / c;
+    const double heightShare = (window.height() - headerHeight - footerHeight - 40 - spacing * std::max(r - 1, 0)) / r;
+    return std::max(std::min(widthShare, heightShare), minimumCardSize);
+}
+
+double boardGridTop(double stackHeight, double gridHeight)
+{
+    // The stack: gap, spacing, grid, spacing, gap.
+    const double free = stackHeight - gridHeight - 2 * spacing;
+    double top;
+    double bottom;
+    if (free >= 2 * bottomGapMinimum) {
+        top = bottom = free / 2;
+    } else if (free >= topGapMinimum + bottomGapMinimum) {
+        bottom = bottomGapMinimum;
+        top = free - bottom;
+    } else {
+        top = topGapMinimum;
+        bottom = bottomGapMinimum;
+    }
+    // Content taller than the stack overflows both edges equally.
+    const double content = top + bottom + gridHeight + 2 * spacing;
+    return (stackHeight - content) / 2 + top + spacing;
+}

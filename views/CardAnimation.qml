@@ -1,0 +1,9 @@
+import QtQuick
+import Vendralo
+
+// The card's timing: 0.45 s, ease-in-out.
+NumberAnimation {
+    duration: ViewSupport.flipDuration
+    easing.type: Easing.Bezier
+    easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+}

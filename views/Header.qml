@@ -1,0 +1,28 @@
+import QtQuick
+import Vendralo
+
+// The band above the board: an empty column over the sidebar, then the header
+// line centred in the rest. Shown also between games, where it carries the
+// result, a refused start or a failed deal.
+Item {
+    id: header
+
+    property real leftPanelWidth: 220
+    property alias text: label.text
+
+    Text {
+        id: label
+        objectName: "headerText"
+        x: 16 + header.leftPanelWidth
+        width: header.width - 32 - header.leftPanelWidth
+        height: header.height
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.pixelSize: 30
+        font.bold: true
+        color: Theme.label
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

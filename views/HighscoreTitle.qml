@@ -1,0 +1,10 @@
+import QtQuick
+import Vendralo
+
+Text {
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+    color: Theme.secondaryLabel
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

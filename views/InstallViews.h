@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class MemoryGame;
+class QQmlEngine;
+
+// Makes the views of module "Vendralo" usable in engine for game: the "cards"
+// image provider and the ViewSupport singleton (logo from
+// resourceDirectory/Vendralo.png). Call once per engine, before loading QML;
+// game must outlive the engine's QML objects.
+void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceDirectory);

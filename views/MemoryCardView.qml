@@ -1,0 +1,76 @@
+import QtQuick
+import Vendralo
+
+// One card: the back with the logo below, the front with the picture above,
+// both turned together about the vertical centre line with perspective. Every
+// change of the card's flags moves the drawing values over the same 0.45 s
+// ease-in-out curve.
+Item {
+    id: card
+
+    property bool faceUp: false
+    property bool matched: false
+    property bool removeMatch: false
+    // The card's "image://cards/<id>" source.
+    property string imageSource
+
+    readonly property real cornerRadius: 14
+    readonly property real imageInset: 8
+    readonly property var target: ViewSupport.cardFaceValues(faceUp, matched, removeMatch)
+
+    // The drawing values: A, B, F, O and the front outline.
+    property real angle: target.angle
+    property real backOpacity: target.back
+    property real frontOpacity: target.front
+    property real cardOpacity: target.opacity
+    property real outlineWidth: target.outlineWidth
+    property color outlineColor: target.matchedOutline ? Theme.withAlpha(Theme.yellow, 0.95)
+                                                       : Theme.withAlpha(Theme.grey, 0.40)
+
+    Behavior on angle { CardAnimation {} }
+    Behavior on backOpacity { CardAnimation {} }
+    Behavior on frontOpacity { CardAnimation {} }
+    Behavior on cardOpacity { CardAnimation {} }
+    Behavior on outlineWidth { CardAnimation {} }
+    Behavior on outlineColor {
+        ColorAnimation {
+            duration: ViewSupport.flipDuration
+            easing.type: Easing.Bezier
+            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+    }
+
+    Item {
+        id: face
+        objectName: "cardFace"
+        width: Math.min(card.width, card.height)
+        height: width
+        anchors.centerIn: parent
+        opacity: card.cardOpacity
+        transform: Matrix4x4 {
+            matrix: ViewSupport.cardRotation(card.angle, face.width, face.height)
+        }
+
+        CardBack {
+            objectName: "cardBack"
+            anchors.fill: parent
+            cornerRadius: card.cornerRadius
+            opacity: card.backOpacity
+        }
+
+        CardFront {
+            objectName: "cardFront"
+            anchors.fill: parent
+            cornerRadius: card.cornerRadius
+            imageInset: card.imageInset
+            imageSource: card.imageSource
+            outlineWidth: card.outlineWidth
+            outlineColor: card.outlineColor
+            opacity: card.frontOpacity
+            // Turned once on its own, so that it reads the right way round at 180°.
+            transform: Matrix4x4 {
+                matrix: ViewSupport.cardRotation(180, face.width, face.height)
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Vendralo
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+
+// Reset and export the highscores, switch versus mode (not during a game),
+// end the running game.
+ColumnLayout {
+    id: actions
+
+    required property var game
+
+    spacing: 4
+
+    SidebarButton {
+        objectName: "resetHighscoresButton"
+        Layout.topMargin: 10
+        text: qsTrId("reset_highscores")
+        onActivated: actions.game.resetHighscores()
+    }
+
+    SidebarButton {
+        objectName: "openHighscoresButton"
+        Layout.topMargin: 6
+        text: qsTrId("open_highscores_html")
+        onActivated: actions.game.openHighscoresHTML()
+    }
+
+    CheckBox {
+        id: versusBox
+        objectName: "versusModeCheckBox"
+        Layout.bottomMargin: 8
+        text: qsTrId("versus_mode")
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        enabled: !actions.game.isGameActive
+        // Bound through checked, not a click handler: the accessible toggle
+        // only changes checked.
+        onCheckedChanged: {
+            if (checked === actions.game.isVersusMode)
+                return
+            if (enabled)
+                actions.game.isVersusMode = checked
+            else
+                checked = actions.game.isVersusMode
+        }
+        Accessible.name: text
+
+        Binding {
+            target: versusBox
+            property: "checked"
+            value: actions.game.isVersusMode
+        }
+    }
+
+    SidebarButton {
+        objectName: "endGameButton"
+        Layout.topMargin: 6
+        visible: actions.game.isGameActive
+        text: qsTrId("end_game")
+        palette.buttonText: Theme.red
+        onActivated: actions.game.endGame()
+    }
+}

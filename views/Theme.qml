@@ -1,0 +1,26 @@
+pragma Singleton
+import QtQuick
+
+// Colours close to the named system colours, picked to read on light and on
+// dark palettes.
+QtObject {
+    readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
+    readonly property bool dark: palette.window.hslLightness < 0.5
+
+    readonly property color background: palette.window
+    readonly property color label: palette.windowText
+    readonly property color secondaryLabel: withAlpha(label, 0.55)
+    readonly property color focusRing: palette.highlight
+
+    readonly property color grey: "#8e8e93"
+    readonly property color yellow: dark ? "#ffd60a" : "#ffcc00"
+    readonly property color blue: dark ? "#0a84ff" : "#007aff"
+    readonly property color red: dark ? "#ff453a" : "#ff3b30"
+
+    readonly property color backGradientStart: Qt.rgba(0.08, 0.66, 0.74, 1)
+    readonly property color backGradientEnd: Qt.rgba(0.03, 0.42, 0.54, 1)
+
+    function withAlpha(c, a) {
+        return Qt.rgba(c.r, c.g, c.b, a)
+    }
+}

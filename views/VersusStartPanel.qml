@@ -1,0 +1,49 @@
+import QtQuick
+import Vendralo
+import QtQuick.Controls.Fusion
+
+// The two name fields and the start button of a versus game. Return in the
+// fields starts nothing.
+FocusScope {
+    id: panel
+
+    required property var game
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 16
+
+        TextField {
+            objectName: "playerOneField"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 320
+            font.pixelSize: 18
+            placeholderText: qsTrId("player_one")
+            text: panel.game.playerOneName
+            focus: true
+            onTextEdited: panel.game.playerOneName = text
+            Accessible.name: placeholderText
+        }
+
+        TextField {
+            objectName: "playerTwoField"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 320
+            font.pixelSize: 18
+            placeholderText: qsTrId("player_two")
+            text: panel.game.playerTwoName
+            onTextEdited: panel.game.playerTwoName = text
+            Accessible.name: placeholderText
+        }
+
+        Button {
+            objectName: "startVersusButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("start_versus_game")
+            enabled: panel.game.canStartVersusGame
+            onClicked: panel.game.startNewGame()
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) panel.game.startNewGame()
+        }
+    }
+}

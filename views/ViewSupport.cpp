@@ -1,0 +1,151 @@
+#include "ViewSupport.h"
+
+#include "BoardGeometry.h"
+#include "CardFace.h"
+#include "MemoryGame.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "SidebarText.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+namespace {
+const char *const instanceProperty = "_vendralo_viewSupport";
+
+std::optional<QString> optionalString(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<qint64> optionalNumber(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+} // namespace
+
+ViewSupport::ViewSupport(MemoryGame &game, const QString &resourceDirectory, QObject *parent)
+    : QObject(parent), m_settings(game.services().settings)
+{
+    m_logoSource = QUrl::fromLocalFile(QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png")));
+    readRemoveMatch();
+    connect(&game, &MemoryGame::isGameActiveChanged, this, &ViewSupport::readRemoveMatch);
+    connect(&game, &MemoryGame::cardsChanged, this, &ViewSupport::readRemoveMatch);
+    connect(&game, &MemoryGame::currentRoundChanged, this, &ViewSupport::readRemoveMatch);
+    if (parent)
+        parent->setProperty(instanceProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+}
+
+ViewSupport *ViewSupport::forEngine(QQmlEngine *engine)
+{
+    return engine ? qobject_cast<ViewSupport *>(engine->property(instanceProperty).value<QObject *>()) : nullptr;
+}
+
+ViewSupport *ViewSupport::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    ViewSupport *instance = forEngine(qmlEngine);
+    if (!instance) {
+        qWarning("ViewSupport: installViews() was not called for this QML engine");
+        return nullptr;
+    }
+    // The engine owns the instance through its parent, not through QML.
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+void ViewSupport::readRemoveMatch()
+{
+    const bool now = m_settings && m_settings->integer(SettingsKeys::removeMatch) == 1;
+    if (now == m_removeMatch)
+        return;
+    m_removeMatch = now;
+    emit removeMatchChanged();
+}
+
+QString ViewSupport::fixedFontFamily() const
+{
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+double ViewSupport::calculateCardSize(double width, double height, int columns, int rows) const
+{
+    return ::calculateCardSize(QSizeF(width, height), columns, rows);
+}
+
+double ViewSupport::boardGridTop(double stackHeight, double gridHeight) const
+{
+    return ::boardGridTop(stackHeight, gridHeight);
+}
+
+QVariantMap ViewSupport::cardFaceValues(bool faceUp, bool matched, bool removeMatch) const
+{
+    const CardFaceValues v = ::cardFaceValues(faceUp, matched, removeMatch);
+    return {{QStringLiteral("angle"), v.angle},
+            {QStringLiteral("back"), v.back},
+            {QStringLiteral("front"), v.front},
+            {QStringLiteral("opacity"), v.opacity},
+            {QStringLiteral("outlineWidth"), v.outlineWidth},
+            {QStringLiteral("matchedOutline"), v.matchedOutline}};
+}
+
+QMatrix4x4 ViewSupport::cardRotation(double angle, double width, double height) const
+{
+    return cardRotationMatrix(angle, QSizeF(width, height));
+}
+
+QString ViewSupport::pictureSource(const QString &imageSource, double pictureWidth, double cornerRadius) const
+{
+    if (imageSource.isEmpty() || pictureWidth <= 0)
+        return {};
+    return imageSource + QStringLiteral("?corner=") + QString::number(cornerRadius / pictureWidth, 'g', 6);
+}
+
+QString ViewSupport::timeStatus(const QString &formattedTime) const
+{
+    return SidebarText::timeStatus(formattedTime);
+}
+
+QString ViewSupport::failedAttemptsStatus(int failedAttempts) const
+{
+    return SidebarText::failedAttemptsStatus(failedAttempts);
+}
+
+QString ViewSupport::versusNames(const QStringList &playerNames) const
+{
+    return SidebarText::versusNames(playerNames);
+}
+
+QString ViewSupport::versusScore(const QString &name, int score) const
+{
+    return SidebarText::versusScore(name, score);
+}
+
+QString ViewSupport::bestTimeLine(int rank, const QVariantMap &entry) const
+{
+    return SidebarText::bestTimeLine(rank, entry.value(QStringLiteral("playerName")).toString(),
+                                     entry.value(QStringLiteral("elapsedSeconds")).toLongLong());
+}
+
+QString ViewSupport::fewestFailuresLine(int rank, const QVariantMap &entry) const
+{
+    return SidebarText::fewestFailuresLine(rank, entry.value(QStringLiteral("playerName")).toString(),
+                                           entry.value(QStringLiteral("failedAttempts")).toLongLong());
+}
+
+QString ViewSupport::versusLine(int rank, const QVariantMap &entry) const
+{
+    return SidebarText::versusLine(rank, entry.value(QStringLiteral("playerName")).toString(),
+                                   optionalString(entry.value(QStringLiteral("secondPlayerName"))),
+                                   optionalNumber(entry.value(QStringLiteral("firstPlayerScore"))),
+                                   optionalNumber(entry.value(QStringLiteral("secondPlayerScore"))));
+}
+
+QString ViewSupport::cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch) const
+{
+    return SidebarText::cardAccessibleName(position, count, faceUp, matched, removeMatch);
+}
