@@ -1,0 +1,230 @@
+// The real Qt Multimedia player on MP3 files made by sox. The test machines
+// have no sound device, so this is also the check that playing there neither
+// crashes nor hangs.
+#include "ConsoleRecorder.h"
+#include "MemoryGame.h"
+#include "QtAudioPlayer.h"
+#include "Settings.h"
+#include "TestServices.h"
+
+#include <QAudioOutput>
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+constexpr int mediaTimeoutMs = 20000;
+
+bool isFinished(QMediaPlayer *player)
+{
+    const QMediaPlayer::MediaStatus status = player->mediaStatus();
+    return status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia;
+}
+} // namespace
+
+class AudioPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsToTheEnd();
+    void destroyingStopsPlayback();
+    void effectsInQuickSuccession();
+    void unopenableFiles_data();
+    void unopenableFiles();
+    void filesThatAreNoSound_data();
+    void filesThatAreNoSound();
+    void gamePlaysThroughTheRealPlayer();
+
+private:
+    QString makeTone(const QString &name, double seconds);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QtAudioPlayerFactory> m_factory;
+};
+
+void AudioPlayerTest::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty(),
+             "sox makes the test sounds; scripts/install-deps installs it");
+    m_factory = std::make_unique<QtAudioPlayerFactory>();
+    QCOMPARE(qgetenv("QT_MEDIA_BACKEND"), QByteArray("gstreamer"));
+}
+
+QString AudioPlayerTest::makeTone(const QString &name, double seconds)
+{
+    const QString path = m_dir.filePath(name);
+    if (QFile::exists(path))
+        return path;
+    QDir().mkpath(QFileInfo(path).path());
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                      QStringLiteral("-c"), QStringLiteral("1"), path, QStringLiteral("synth"),
+                                      QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")});
+    if (!sox.waitForFinished(30000) || sox.exitCode() != 0 || !QFile::exists(path)) {
+        qWarning() << sox.readAllStandardError();
+        return QString();
+    }
+    return path;
+}
+
+void AudioPlayerTest::playsToTheEnd()
+{
+    const QString tone = makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3);
+    QVERIFY(!tone.isEmpty());
+    ConsoleRecorder console;
+    QString error;
+    std::unique_ptr<AudioPlayer> player = m_factory->create(tone, &error);
+    QVERIFY(player);
+    QVERIFY(error.isEmpty());
+    auto *qt = static_cast<QtAudioPlayer *>(player.get());
+    player->setVolume(0.25f);
+    QCOMPARE(qt->audioOutput()->volume(), 0.25f);
+    player->prepareToPlay();
+    player->play();
+    QCOMPARE(qt->mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_VERIFY_WITH_TIMEOUT(isFinished(qt->mediaPlayer()), mediaTimeoutMs);
+    QCOMPARE(qt->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia);
+    QVERIFY(console.lines.isEmpty());
+}
+
+void AudioPlayerTest::destroyingStopsPlayback()
+{
+    const QString tone = makeTone(QStringLiteral("Sounds/long.mp3"), 5);
+    QVERIFY(!tone.isEmpty());
+    QString error;
+    std::unique_ptr<AudioPlayer> player = m_factory->create(tone, &error);
+    QVERIFY(player);
+    QMediaPlayer *media = static_cast<QtAudioPlayer *>(player.get())->mediaPlayer();
+    QPointer<QMediaPlayer> alive(media);
+    player->prepareToPlay();
+    player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(media->position() > 0 || isFinished(media), mediaTimeoutMs);
+    player.reset();
+    QVERIFY(alive.isNull());
+}
+
+void AudioPlayerTest::effectsInQuickSuccession()
+{
+    // What a fast player does: each effect replaces the one before at once.
+    const QString tone = makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3);
+    QVERIFY(!tone.isEmpty());
+    ConsoleRecorder console;
+    std::unique_ptr<AudioPlayer> current;
+    for (int i = 0; i < 25; ++i) {
+        QString error;
+        std::unique_ptr<AudioPlayer> next = m_factory->create(tone, &error);
+        QVERIFY(next);
+        current = std::move(next);
+        current->setVolume(0.5f);
+        current->prepareToPlay();
+        current->play();
+        if (i % 5 == 0)
+            QCoreApplication::processEvents();
+    }
+    QMediaPlayer *media = static_cast<QtAudioPlayer *>(current.get())->mediaPlayer();
+    QTRY_VERIFY_WITH_TIMEOUT(isFinished(media), mediaTimeoutMs);
+    QCOMPARE(media->mediaStatus(), QMediaPlayer::EndOfMedia);
+    QVERIFY(console.lines.isEmpty());
+}
+
+void AudioPlayerTest::unopenableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void AudioPlayerTest::unopenableFiles()
+{
+    QFETCH(QString, kind);
+    QString path = m_dir.filePath(QStringLiteral("Sounds/") + kind + QStringLiteral(".mp3"));
+    if (kind == QLatin1String("folder")) {
+        QDir().mkpath(path);
+    } else if (kind == QLatin1String("unreadable")) {
+        if (geteuid() == 0)
+            QSKIP("File permissions do not bind the superuser.");
+        QFile::copy(makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3), path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    QString error;
+    QVERIFY(!m_factory->create(path, &error));
+    QVERIFY2(!error.isEmpty(), "a failure comes with its description");
+}
+
+void AudioPlayerTest::filesThatAreNoSound_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("this is no sound, only text\n").repeated(50);
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    QTest::newRow("noise") << noise;
+}
+
+void AudioPlayerTest::filesThatAreNoSound()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("Sounds/%1.mp3").arg(QTest::currentDataTag()));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    ConsoleRecorder console;
+    QString error;
+    std::unique_ptr<AudioPlayer> player = m_factory->create(path, &error);
+    QVERIFY(player); // readable: the backend finds out later
+    player->setVolume(1.0f);
+    player->prepareToPlay();
+    player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(!console.lines.isEmpty(), mediaTimeoutMs);
+    const QString prefix = QStringLiteral("Fehler beim Abspielen von Sounds/%1.mp3: ").arg(QTest::currentDataTag());
+    QVERIFY2(console.lines.first().startsWith(prefix), qPrintable(console.lines.first()));
+    QVERIFY(console.lines.first().size() > prefix.size());
+    player.reset(); // and it goes quietly
+    QCoreApplication::processEvents();
+}
+
+void AudioPlayerTest::gamePlaysThroughTheRealPlayer()
+{
+    TestServices t;
+    createDefaultSettings(*t.settings);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    t.makeDeck(QStringLiteral("Kids"), 6);
+    QDir().mkpath(t.resourceDirectory + QStringLiteral("/Sounds"));
+    const QString tone = makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3);
+    for (const char *name : {"card_flip", "card_done", "card_reset", "done"})
+        QVERIFY(QFile::copy(tone, t.resourceDirectory + QStringLiteral("/Sounds/") + QLatin1String(name) + ".mp3"));
+    Services services = t.services();
+    services.audio = m_factory.get();
+
+    ConsoleRecorder console;
+    MemoryGame game(services);
+    game.setPlayerName(QStringLiteral("Ada"));
+    game.startNewGame();
+    const QList<MemoryCard> board = game.cards();
+    QHash<QUuid, QList<MemoryCard>> pairs;
+    for (const MemoryCard &card : board)
+        pairs[card.pairID].append(card);
+    for (const QList<MemoryCard> &pair : std::as_const(pairs)) {
+        game.flipCard(pair.at(0));
+        game.flipCard(pair.at(1));
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(game.gameCompleted());
+    QVERIFY2(console.lines.isEmpty(), qPrintable(console.lines.join(u'\n')));
+    // The game goes while its final sound may still be playing.
+}
+
+QTEST_MAIN(AudioPlayerTest)
+#include "tst_audioplayer.moc"
