@@ -80,6 +80,7 @@ private slots:
     void roundTrip();
     void writtenForm();
     void oneBadRecordSpoilsTheFile();
+    void damagedFilesReadSafely();
 };
 
 void HighscoreJsonTest::unreadable_data()
@@ -326,6 +327,36 @@ void HighscoreJsonTest::oneBadRecordSpoilsTheFile()
     QCOMPARE(HighscoreJson::decode(file({good, good})).value_or(QList<HighscoreEntry>()).size(), 2);
     QVERIFY(!HighscoreJson::decode(file({good, bad})).has_value());
     QVERIFY(!HighscoreJson::decode(file({bad, good})).has_value());
+}
+
+// Random damage to a valid file: never a crash (the sanitizer build watches),
+// and whatever still reads is JSON an independent parser accepts as well.
+void HighscoreJsonTest::damagedFilesReadSafely()
+{
+    const QByteArray valid = HighscoreJson::encode(
+        {soloAnna(), HighscoreEntry{QUuid::createUuid(), QStringLiteral("versus"), QStringLiteral("B\u00E9a"),
+                                    QStringLiteral("C\"d"), QStringLiteral("C\"d"), 10, 2, 1, 4, 6, 2}});
+    static const char replacements[] = "{}[],:\"\\0123456789.eE-+ntfu \n\x80\xC3\xFF";
+    QRandomGenerator random(4711);
+    int readable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray damaged = valid;
+        for (int n = random.bounded(1, 4); n > 0; --n) {
+            const int at = random.bounded(int(damaged.size()));
+            switch (random.bounded(3)) {
+            case 0: damaged[at] = replacements[random.bounded(int(sizeof replacements) - 1)]; break;
+            case 1: damaged.remove(at, random.bounded(1, 8)); break;
+            default: damaged.insert(at, replacements[random.bounded(int(sizeof replacements) - 1)]); break;
+            }
+        }
+        if (!HighscoreJson::decode(damaged))
+            continue;
+        ++readable;
+        QJsonParseError error;
+        QJsonDocument::fromJson(damaged, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, damaged.constData());
+    }
+    QVERIFY(readable > 0); // some damage (inside a name, say) leaves a valid file
 }
 
 QTEST_GUILESS_MAIN(HighscoreJsonTest)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <unistd.h>
 
 // Reaches the model's private highscore steps and writers.
 struct MemoryGameInternals
@@ -82,6 +83,7 @@ private slots:
     void failedWriteShowsTheResultUntilTheReload();
     void unreadableFileIsSetAside_data();
     void unreadableFileIsSetAside();
+    void unmovableUnreadableFileIsNotReplaced();
     void resetEmptiesListsAndFile();
     void failedResetKeepsTheFile();
     void folderIsCreatedAgain();
@@ -316,6 +318,26 @@ void HighscoreModelTest::unreadableFileIsSetAside()
     const std::optional<QList<HighscoreEntry>> now = HighscoreJson::decode(readBytes(t.highscoreFile()));
     QVERIFY(now.has_value());
     QCOMPARE(names(*now), QStringList{"New"});
+    QCOMPARE(names(game.bestTimeScores()), QStringList{"New"});
+}
+
+void HighscoreModelTest::unmovableUnreadableFileIsNotReplaced()
+{
+    if (geteuid() == 0)
+        QSKIP("root renames in a read-only folder");
+    TestServices t;
+    writeBytes(t.highscoreFile(), "[{");
+    MemoryGame game(t.services());
+    const QString folder = t.supportDir() + QStringLiteral("/Vendralo");
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    game.setPlayerName(QStringLiteral("New"));
+    ConsoleCapture console;
+    Internals::storeSolo(game);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // One line about the file that stays; no attempt to write over it.
+    QCOMPARE(console.lines.size(), 1);
+    QVERIFY(console.lines.first().startsWith(QStringLiteral("Fehler beim Verschieben der unlesbaren Highscore-Datei ")));
+    QCOMPARE(readBytes(t.highscoreFile()), QByteArray("[{"));
     QCOMPARE(names(game.bestTimeScores()), QStringList{"New"});
 }
 
