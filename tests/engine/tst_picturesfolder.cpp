@@ -1,0 +1,361 @@
+// The desktop stand-ins the engine deals from: the Pictures folder as photo
+// library, the decoding of pictures to card size, and the console lines.
+#include "ConsoleLine.h"
+#include "Localization.h"
+#include "MemoryGame.h"
+#include "PictureDecoding.h"
+#include "PicturesFolderLibrary.h"
+#include "Settings.h"
+#include "TestServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(PhotoAuthorization)
+
+namespace {
+
+void savePicture(const QString &path, const QSize &size = QSize(40, 30), const char *format = nullptr)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(path, format));
+}
+
+void writeText(const QString &path, const QByteArray &text = "no picture")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QStringList relativeTo(const QString &root, QStringList paths)
+{
+    for (QString &p : paths)
+        p = QDir(root).relativeFilePath(p);
+    paths.sort();
+    return paths;
+}
+
+// The extent of the green disc along the middle row and column, and its centre.
+struct Disc
+{
+    int width = 0;
+    int height = 0;
+    QPointF centre;
+};
+
+Disc measureDisc(const QImage &image)
+{
+    auto green = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.green() > 160 && c.red() < 100 && c.blue() < 100;
+    };
+    int left = -1, right = -1, top = -1, bottom = -1;
+    const int midY = image.height() / 2;
+    const int midX = image.width() / 2;
+    for (int x = 0; x < image.width(); ++x) {
+        if (green(x, midY)) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (green(midX, y)) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return {right - left + 1, bottom - top + 1, QPointF((left + right) / 2.0, (top + bottom) / 2.0)};
+}
+
+} // namespace
+
+class PicturesFolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void authorizationStatus_data();
+    void authorizationStatus();
+    void askingOnce_data();
+    void askingOnce();
+    void noQuestionToAsk();
+    void restrictedIsNeverAsked();
+    void albums();
+    void libraryAndAlbumAssets();
+    void decodedToFill_data();
+    void decodedToFill();
+    void decodingFailures();
+    void gameDealsFromAnAlbum();
+    void consoleLinesReachStandardOutput();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    QString m_root;
+};
+
+void PicturesFolderTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("settings.ini")));
+    m_root = m_dir->filePath(QStringLiteral("Pictures"));
+    QDir().mkpath(m_root);
+}
+
+void PicturesFolderTest::authorizationStatus_data()
+{
+    QTest::addColumn<QString>("root"); // "missing", "file" or "folder"
+    QTest::addColumn<QString>("stored"); // "<none>": nothing stored
+    QTest::addColumn<PhotoAuthorization>("status");
+    using A = PhotoAuthorization;
+    QTest::newRow("never asked") << "folder" << "<none>" << A::NotDetermined;
+    QTest::newRow("allowed") << "folder" << "authorized" << A::Authorized;
+    QTest::newRow("refused") << "folder" << "denied" << A::Denied;
+    QTest::newRow("unknown answer asks again") << "folder" << "maybe" << A::NotDetermined;
+    QTest::newRow("no Pictures folder") << "missing" << "<none>" << A::Restricted;
+    QTest::newRow("no Pictures folder, allowed before") << "missing" << "authorized" << A::Restricted;
+    QTest::newRow("Pictures is a file") << "file" << "authorized" << A::Restricted;
+}
+
+void PicturesFolderTest::authorizationStatus()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, stored);
+    QFETCH(PhotoAuthorization, status);
+    QString path = m_root;
+    if (root == QLatin1String("missing")) {
+        path = m_dir->filePath(QStringLiteral("NoPictures"));
+    } else if (root == QLatin1String("file")) {
+        path = m_dir->filePath(QStringLiteral("PicturesFile"));
+        writeText(path);
+    }
+    if (stored != QLatin1String("<none>"))
+        m_settings->setString(PicturesFolderLibrary::accessKey, stored);
+    PicturesFolderLibrary library(m_settings.get(), path);
+    QCOMPARE(library.authorizationStatus(), status);
+}
+
+void PicturesFolderTest::askingOnce_data()
+{
+    QTest::addColumn<bool>("allow");
+    QTest::addColumn<PhotoAuthorization>("status");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("allowed") << true << PhotoAuthorization::Authorized << "authorized";
+    QTest::newRow("refused") << false << PhotoAuthorization::Denied << "denied";
+}
+
+void PicturesFolderTest::askingOnce()
+{
+    QFETCH(bool, allow);
+    QFETCH(PhotoAuthorization, status);
+    QFETCH(QString, stored);
+    int asked = 0;
+    {
+        PicturesFolderLibrary library(m_settings.get(), m_root);
+        library.setAccessQuestion([&] {
+            ++asked;
+            return allow;
+        });
+        QCOMPARE(library.requestAuthorization(), status);
+        QCOMPARE(library.requestAuthorization(), status);
+        QCOMPARE(library.authorizationStatus(), status);
+    }
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_settings->string(PicturesFolderLibrary::accessKey), std::optional<QString>(stored));
+    // The answer outlives the program.
+    SettingsStore reopened(m_settings->fileName());
+    PicturesFolderLibrary later(&reopened, m_root);
+    later.setAccessQuestion([&] {
+        ++asked;
+        return !allow;
+    });
+    QCOMPARE(later.requestAuthorization(), status);
+    QCOMPARE(asked, 1);
+}
+
+void PicturesFolderTest::noQuestionToAsk()
+{
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Denied);
+    QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
+    QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
+}
+
+void PicturesFolderTest::restrictedIsNeverAsked()
+{
+    PicturesFolderLibrary library(m_settings.get(), m_dir->filePath(QStringLiteral("NoPictures")));
+    bool asked = false;
+    library.setAccessQuestion([&] {
+        asked = true;
+        return true;
+    });
+    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Restricted);
+    QVERIFY(!asked);
+    QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
+}
+
+void PicturesFolderTest::albums()
+{
+    for (const char *folder : {"holiday", "Birthday 2026", "Zoo", ".thumbnails", "Zoo/Lions"})
+        QDir().mkpath(m_root + u'/' + QLatin1String(folder));
+    savePicture(m_root + QStringLiteral("/loose.png"));
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+    QStringList titles;
+    for (const PhotoAlbum &album : library.userAlbums()) {
+        QVERIFY(album.title.has_value());
+        titles.append(*album.title);
+        QCOMPARE(QFileInfo(album.identifier).absoluteFilePath(), QDir(m_root).absoluteFilePath(*album.title));
+    }
+    QCOMPARE(titles, (QStringList{"Birthday 2026", "holiday", "Zoo"}));
+}
+
+void PicturesFolderTest::libraryAndAlbumAssets()
+{
+    savePicture(m_root + QStringLiteral("/top.png"));
+    savePicture(m_root + QStringLiteral("/UPPER.JPG"), QSize(40, 30), "JPEG");
+    savePicture(m_root + QStringLiteral("/Zoo/lion.jpg"));
+    savePicture(m_root + QStringLiteral("/Zoo/Cats/tiger.png"));
+    savePicture(m_root + QStringLiteral("/Zoo/.hidden.png"));
+    savePicture(m_root + QStringLiteral("/.cache/thumb.png"));
+    writeText(m_root + QStringLiteral("/Zoo/notes.txt"));
+    writeText(m_root + QStringLiteral("/Zoo/clip.mp4"));
+    writeText(m_root + QStringLiteral("/readme"));
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+
+    QCOMPARE(relativeTo(m_root, library.imageAssets()),
+             (QStringList{"UPPER.JPG", "Zoo/Cats/tiger.png", "Zoo/lion.jpg", "top.png"}));
+    const QList<PhotoAlbum> albums = library.userAlbums();
+    QCOMPARE(albums.size(), 1);
+    // An album holds every kind of file, as a library album holds videos too.
+    QCOMPARE(relativeTo(m_root, library.assetsInAlbum(albums.first())),
+             (QStringList{"Zoo/Cats/tiger.png", "Zoo/clip.mp4", "Zoo/lion.jpg", "Zoo/notes.txt"}));
+    QVERIFY(library.requestImage(m_root + QStringLiteral("/Zoo/clip.mp4"), QSize(512, 512)).isNull());
+}
+
+void PicturesFolderTest::decodedToFill_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QSize>("expected");
+    const QSize card(512, 512);
+    QTest::newRow("landscape photo") << QSize(1600, 900) << QByteArray("JPEG") << card << QSize(512, 512);
+    QTest::newRow("portrait photo") << QSize(900, 1600) << QByteArray("JPEG") << card << QSize(512, 512);
+    QTest::newRow("landscape PNG") << QSize(1200, 700) << QByteArray("PNG") << card << QSize(512, 512);
+    QTest::newRow("square, large") << QSize(2000, 2000) << QByteArray("PNG") << card << QSize(512, 512);
+    QTest::newRow("small picture is not enlarged") << QSize(300, 200) << QByteArray("PNG") << card << QSize(200, 200);
+    QTest::newRow("exactly card size") << QSize(512, 512) << QByteArray("PNG") << card << QSize(512, 512);
+    QTest::newRow("wide target") << QSize(1000, 1000) << QByteArray("JPEG") << QSize(512, 256) << QSize(512, 256);
+}
+
+void PicturesFolderTest::decodedToFill()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, target);
+    QFETCH(QSize, expected);
+    // A centred disc tells whether the cut is centred and the picture undistorted.
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 220, 0));
+        const qreal r = 0.4 * std::min(picture.width(), picture.height());
+        p.drawEllipse(QPointF(picture.width() / 2.0, picture.height() / 2.0), r, r);
+    }
+    const QString path = m_dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
+    QVERIFY(image.save(path, format.constData(), 95));
+
+    const QImage decoded = decodePictureToFill(path, target);
+    QCOMPARE(decoded.size(), expected);
+    const Disc disc = measureDisc(decoded);
+    const double scale = std::max(double(expected.width()) / picture.width(), double(expected.height()) / picture.height());
+    const double diameter = 0.8 * std::min(picture.width(), picture.height()) * scale;
+    QVERIFY2(std::abs(disc.width - std::min<double>(diameter, expected.width())) <= 3, qPrintable(QString::number(disc.width)));
+    QVERIFY2(std::abs(disc.height - std::min<double>(diameter, expected.height())) <= 3, qPrintable(QString::number(disc.height)));
+    QVERIFY(std::abs(disc.centre.x() - expected.width() / 2.0) <= 2);
+    QVERIFY(std::abs(disc.centre.y() - expected.height() / 2.0) <= 2);
+
+    // The same cut for a picture already in memory.
+    QCOMPARE(cropToFill(image, target).size(), expected);
+}
+
+void PicturesFolderTest::decodingFailures()
+{
+    const QString empty = m_dir->filePath(QStringLiteral("empty.jpg"));
+    writeText(empty, QByteArray());
+    const QString text = m_dir->filePath(QStringLiteral("text.png"));
+    writeText(text);
+    QVERIFY(decodePictureToFill(empty, QSize(512, 512)).isNull());
+    QVERIFY(decodePictureToFill(text, QSize(512, 512)).isNull());
+    QVERIFY(decodePictureToFill(m_dir->filePath(QStringLiteral("missing.png")), QSize(512, 512)).isNull());
+    QVERIFY(decodePictureToFill(m_dir->path(), QSize(512, 512)).isNull());
+}
+
+void PicturesFolderTest::gameDealsFromAnAlbum()
+{
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto: Zoo"));
+    for (int i = 0; i < 8; ++i)
+        savePicture(QStringLiteral("%1/Zoo/animal%2.jpg").arg(m_root).arg(i), QSize(800, 600), "JPEG");
+    PicturesFolderLibrary library(t.settings.get(), m_root);
+    int asked = 0;
+    library.setAccessQuestion([&] {
+        ++asked;
+        return true;
+    });
+    Services services = t.services();
+    services.photoLibrary = &library;
+    MemoryGame game(services);
+    game.setPlayerName(QStringLiteral("Ada"));
+    game.startNewGame();
+    QCOMPARE(game.cards().size(), 12);
+    for (const MemoryCard &card : game.cards())
+        QCOMPARE(card.image.size(), QSize(512, 512));
+    game.startNewGame();
+    QCOMPARE(asked, 1);
+
+    // Refused once, the library stays closed and every round says why.
+    t.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("denied"));
+    game.startNewGame();
+    QVERIFY(game.cards().isEmpty());
+    t.scheduler.runPosted();
+    QCOMPARE(t.alerts.history().size(), 2);
+    QCOMPARE(t.alerts.history().first().message, qtTrId("iphoto_access_denied"));
+}
+
+void PicturesFolderTest::consoleLinesReachStandardOutput()
+{
+    const QString capture = m_dir->filePath(QStringLiteral("stdout.txt"));
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    FILE *file = std::fopen(QFile::encodeName(capture).constData(), "w");
+    QVERIFY(file);
+    dup2(fileno(file), STDOUT_FILENO);
+    consoleLine(QStringLiteral("Sounddatei Sounds/done.mp3 nicht gefunden"));
+    consoleLine(QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: /tmp/Bücher"));
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::fclose(file);
+    QFile written(capture);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()),
+             QStringLiteral("Sounddatei Sounds/done.mp3 nicht gefunden\n"
+                            "Ordnerinhalt konnte nicht gelesen werden: /tmp/Bücher\n"));
+}
+
+QTEST_GUILESS_MAIN(PicturesFolderTest)
+#include "tst_picturesfolder.moc"
