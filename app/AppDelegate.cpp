@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 
 struct AppDelegate::Desktop
@@ -115,8 +116,10 @@ bool AppDelegate::applicationDidFinishLaunching()
     centreOnScreen(window);
     window->setTitle(QString());
 
-    // Sized for the layout after centring; the window is not centred again.
+    // Sized for the layout after centring; the window is not centred again,
+    // only kept on the screen as far as it fits.
     setFixedContentSize(windowContentSize(settings.integer(SettingsKeys::amountCards)));
+    keepOnScreen(window);
 
     window->installEventFilter(this);
     connect(window, &QWindow::windowStateChanged, this, &AppDelegate::fullScreenChanged);
@@ -161,6 +164,17 @@ void AppDelegate::centreOnScreen(QQuickWindow *window)
     const QRect area = screen->availableGeometry();
     window->setPosition(area.x() + (area.width() - window->width()) / 2,
                         area.y() + (area.height() - window->height()) / 2);
+}
+
+void AppDelegate::keepOnScreen(QQuickWindow *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int x = std::max(area.x(), std::min(window->x(), area.x() + area.width() - window->width()));
+    const int y = std::max(area.y(), std::min(window->y(), area.y() + area.height() - window->height()));
+    window->setPosition(x, y);
 }
 
 bool AppDelegate::isFullScreen() const

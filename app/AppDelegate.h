@@ -75,6 +75,7 @@ private:
     QQuickWindow *createWindow(const QString &file, const QVariantMap &properties);
     void setFixedContentSize(const QSize &size);
     void centreOnScreen(QQuickWindow *window);
+    void keepOnScreen(QQuickWindow *window);
 
     std::unique_ptr<Desktop> m_desktop; // only when the delegate made the services
     Services m_services;

@@ -37,15 +37,12 @@ struct App
     qint64 stored(const QString &key) const { return env.settings->integer(key); }
 };
 
-// Centred on the screen for the given size; the platform may shift the
-// content by its frame.
-bool centredFor(QQuickWindow *window, const QSize &size)
+// The screen of the offscreen platform: a desktop's size, windows without frames.
+const QRect screenArea(0, 0, 1600, 1000);
+
+QPoint centredPosition(const QSize &size)
 {
-    const QPoint centre = window->screen()->availableGeometry().center();
-    const QPoint own = window->position() + QPoint(size.width() / 2, size.height() / 2);
-    const QMargins frame = window->frameMargins();
-    const int slack = 1 + std::max({frame.left(), frame.right(), frame.top(), frame.bottom()});
-    return std::abs(own.x() - centre.x()) <= slack && std::abs(own.y() - centre.y()) <= slack;
+    return QPoint((screenArea.width() - size.width()) / 2, (screenArea.height() - size.height()) / 2);
 }
 
 void compareFixedSize(QQuickWindow *window, const QSize &size)
@@ -105,8 +102,11 @@ void TestAppDelegate::launchSizesTheWindowForTheStoredLayout()
     QCOMPARE(window->title(), QString());
     compareFixedSize(window, size);
     QCOMPARE(app.stored(SettingsKeys::amountCards), amountCards.isValid() ? amountCards.toInt() : 1);
-    // Centred at the first size, not again after the layout's size.
-    QVERIFY(centredFor(window, QSize(1100, 700)));
+    // Centred at the first size, not again after the layout's size; only kept on screen.
+    QCOMPARE(window->screen()->availableGeometry(), screenArea);
+    const QPoint centred = centredPosition(QSize(1100, 700));
+    QCOMPARE(window->position(), QPoint(std::min(centred.x(), screenArea.width() - size.width()),
+                                        std::min(centred.y(), screenArea.height() - size.height())));
     QVERIFY(!app.delegate->isFullScreen());
     QVERIFY(app.env.posted.isEmpty());
 }
@@ -144,7 +144,7 @@ void TestAppDelegate::layoutChangeResizesAndAnnounces()
         app.env.settings->setInteger(SettingsKeys::amountCards, layout);
         app.delegate->updateWindowSizeForCurrentLayout();
         compareFixedSize(window, AppDelegate::windowContentSize(layout));
-        QVERIFY(centredFor(window, window->size()));
+        QCOMPARE(window->position(), centredPosition(window->size()));
         QCOMPARE(app.env.posted, QStringList{Notifications::gameLayoutChanged});
     }
     // The board follows the announcement.
@@ -302,5 +302,20 @@ void TestAppDelegate::photoAccessQuestionWaitsForTheAnswer()
     }
 }
 
-QTEST_MAIN(TestAppDelegate)
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "desk", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screenArea.width()).arg(screenArea.height()).toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    TestAppDelegate test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_appdelegate.moc"

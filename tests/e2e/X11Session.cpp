@@ -1,0 +1,256 @@
+#include "X11Session.h"
+
+#include <QElapsedTimer>
+#include <QRect>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Atom atom(Display *display, const char *name)
+{
+    return XInternAtom(display, name, False);
+}
+
+// A window property of 32-bit items, or nothing.
+QList<unsigned long> cardinals(Display *display, Window window, Atom property, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QList<unsigned long> out;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
+                           &data) == Success && data && format == 32) {
+        const auto *items = reinterpret_cast<unsigned long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            out.append(items[i]);
+    }
+    if (data)
+        XFree(data);
+    return out;
+}
+
+void collect(Display *display, Window window, qint64 pid, Atom pidAtom, QList<Window> &out)
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+        const QList<unsigned long> owner = cardinals(display, window, pidAtom, XA_CARDINAL);
+        if (!owner.isEmpty() && static_cast<qint64>(owner.first()) == pid && attributes.width > 1)
+            out.append(window);
+    }
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            collect(display, children[i], pid, pidAtom, out);
+        if (children)
+            XFree(children);
+    }
+}
+
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0; // windows may vanish between two requests
+}
+
+} // namespace
+
+X11Session::~X11Session()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+    for (QProcess *process : {&m_windowManager, &m_server}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+bool X11Session::start(const QSize &screen, bool withWindowManager, QString *error)
+{
+    // -displayfd picks a free display and writes its number once the server listens.
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-br"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    if (!m_server.waitForStarted(10000)) {
+        *error = QStringLiteral("Xvfb does not start: ") + m_server.errorString();
+        return false;
+    }
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < 20000 && m_server.state() == QProcess::Running) {
+        m_server.waitForReadyRead(500);
+        number += m_server.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        *error = QStringLiteral("Xvfb gave no display number: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
+        return false;
+    }
+    m_displayName = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    m_display = XOpenDisplay(m_displayName.toLatin1().constData());
+    if (!m_display) {
+        *error = QStringLiteral("cannot open display ") + m_displayName;
+        return false;
+    }
+    XSetErrorHandler(ignoreErrors);
+    if (!withWindowManager)
+        return true;
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_displayName);
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_windowManager.waitForStarted(10000)) {
+        *error = QStringLiteral("openbox does not start: ") + m_windowManager.errorString();
+        return false;
+    }
+    // The window manager is in charge once it announces itself on the root window.
+    const Atom check = atom(m_display, "_NET_SUPPORTING_WM_CHECK");
+    clock.restart();
+    while (cardinals(m_display, DefaultRootWindow(m_display), check, XA_WINDOW).isEmpty()) {
+        if (clock.elapsed() > 20000 || m_windowManager.state() != QProcess::Running) {
+            *error = QStringLiteral("openbox did not take over the display");
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QList<Window> X11Session::viewableWindowsOf(qint64 pid) const
+{
+    QList<Window> windows;
+    collect(m_display, DefaultRootWindow(m_display), pid, atom(m_display, "_NET_WM_PID"), windows);
+    return windows;
+}
+
+QSize X11Session::windowSize(Window window) const
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_display, window, &attributes))
+        return QSize();
+    return QSize(attributes.width, attributes.height);
+}
+
+QSize X11Session::minimumSize(Window window) const
+{
+    XSizeHints hints;
+    long supplied = 0;
+    if (!XGetWMNormalHints(m_display, window, &hints, &supplied) || !(hints.flags & PMinSize))
+        return QSize();
+    return QSize(hints.min_width, hints.min_height);
+}
+
+QSize X11Session::maximumSize(Window window) const
+{
+    XSizeHints hints;
+    long supplied = 0;
+    if (!XGetWMNormalHints(m_display, window, &hints, &supplied) || !(hints.flags & PMaxSize))
+        return QSize();
+    return QSize(hints.max_width, hints.max_height);
+}
+
+QStringList X11Session::netWmState(Window window) const
+{
+    QStringList names;
+    for (unsigned long state : cardinals(m_display, window, atom(m_display, "_NET_WM_STATE"), XA_ATOM)) {
+        if (char *name = XGetAtomName(m_display, static_cast<Atom>(state))) {
+            names.append(QString::fromLatin1(name));
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+QImage X11Session::grab(Window window) const
+{
+    // Read from the screen, so that a window partly outside it still yields its visible part.
+    const QSize size = windowSize(window);
+    const Window root = DefaultRootWindow(m_display);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (size.isEmpty() || !XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child))
+        return QImage();
+    const QRect screen(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                       DisplayHeight(m_display, DefaultScreen(m_display)));
+    const QRect visible = QRect(QPoint(x, y), size).intersected(screen);
+    if (visible.isEmpty())
+        return QImage();
+    XImage *shot = XGetImage(m_display, root, visible.x(), visible.y(), visible.width(), visible.height(), AllPlanes,
+                             ZPixmap);
+    if (!shot)
+        return QImage();
+    QImage image(visible.size(), QImage::Format_RGB32);
+    for (int row = 0; row < visible.height(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int column = 0; column < visible.width(); ++column)
+            line[column] = 0xff000000u | static_cast<QRgb>(XGetPixel(shot, column, row) & 0xffffff);
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+bool X11Session::hasContent(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 3) {
+            if (line[x] != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+void X11Session::requestClose(Window window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(m_display, "_NET_CLOSE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager or taskbar: a direct user request
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+}
+
+void X11Session::pressChord(const QStringList &keys) const
+{
+    QList<KeyCode> codes;
+    for (const QString &key : keys)
+        codes.append(XKeysymToKeycode(m_display, XStringToKeysym(key.toLatin1().constData())));
+    for (KeyCode code : codes)
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    for (auto it = codes.crbegin(); it != codes.crend(); ++it)
+        XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
+    XFlush(m_display);
+}
+
+void X11Session::type(const QString &latinText) const
+{
+    for (QChar c : latinText) {
+        if (c == QLatin1Char('\n'))
+            pressChord({QStringLiteral("Return")});
+        else if (c.isUpper())
+            pressChord({QStringLiteral("Shift_L"), QString(c.toLower())});
+        else
+            pressChord({QString(c)});
+    }
+}

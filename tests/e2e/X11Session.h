@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Xlib's macros clash with Qt's names, so its headers stay in the .cpp.
+struct _XDisplay;
+using Display = _XDisplay;
+using Window = unsigned long;
+
+// A private X server (Xvfb) with, on request, a window manager, so that a test
+// or benchmark neither disturbs nor is disturbed by other windows. Also the few
+// X11 queries and requests needed to watch another process's windows from outside.
+class X11Session
+{
+public:
+    X11Session() = default;
+    ~X11Session();
+    X11Session(const X11Session &) = delete;
+    X11Session &operator=(const X11Session &) = delete;
+
+    // Starts the server (and openbox); false with a description on failure.
+    bool start(const QSize &screen, bool withWindowManager, QString *error);
+    QString displayName() const { return m_displayName; }
+    Display *display() const { return m_display; }
+
+    // Mapped windows that belong to the process (by _NET_WM_PID), outermost first.
+    QList<Window> viewableWindowsOf(qint64 pid) const;
+    QSize windowSize(Window window) const;
+    // The size limits the window gives the window manager; invalid when it gives none.
+    QSize minimumSize(Window window) const;
+    QSize maximumSize(Window window) const;
+    QStringList netWmState(Window window) const;
+    // What is on screen inside the window.
+    QImage grab(Window window) const;
+    // Asks the window manager to close the window, as its close button does.
+    void requestClose(Window window) const;
+    // Presses and releases the keys (X keysym names, e.g. "Control_L", "comma") as one chord.
+    void pressChord(const QStringList &keys) const;
+    void type(const QString &latinText) const;
+
+    // True when the picture has more than one colour: something has been drawn.
+    static bool hasContent(const QImage &image);
+
+private:
+    QProcess m_server;
+    QProcess m_windowManager;
+    Display *m_display = nullptr;
+    QString m_displayName;
+};

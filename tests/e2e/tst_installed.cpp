@@ -1,0 +1,169 @@
+#include "X11Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// The installed game, started as a user starts it, watched and closed from outside.
+class TestInstalledGame : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        QTemporaryDir home;
+        QProcess process;
+        QString settingsFile() const { return home.path() + QStringLiteral("/config/Vendralo/Vendralo.ini"); }
+        QVariant setting(const QString &key) const { return QSettings(settingsFile(), QSettings::IniFormat).value(key); }
+    };
+
+    QTemporaryDir m_prefix;
+    X11Session m_x;
+
+    std::unique_ptr<Run> launch(const QMap<QString, QVariant> &settings)
+    {
+        auto run = std::make_unique<Run>();
+        const QString home = run->home.path();
+        for (const char *dir : {"config/Vendralo", "data", "cache", "Pictures"})
+            QDir().mkpath(home + QLatin1Char('/') + QLatin1String(dir));
+        QDir().mkpath(home + QStringLiteral("/runtime"));
+        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!settings.isEmpty()) {
+            QSettings ini(run->settingsFile(), QSettings::IniFormat);
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                ini.setValue(it.key(), it.value());
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_x.displayName());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("XDG_PICTURES_DIR"), home + QStringLiteral("/Pictures"));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
+        run->process.setProcessEnvironment(env);
+        run->process.setProcessChannelMode(QProcess::ForwardedChannels);
+        run->process.start(m_prefix.path() + QStringLiteral("/bin/vendralo"), {});
+        return run;
+    }
+
+    // The main window once it is on screen and drawn.
+    Window mainWindow(Run &run)
+    {
+        Window found = 0;
+        const auto drawn = [&] {
+            const QList<Window> windows = m_x.viewableWindowsOf(run.process.processId());
+            if (windows.isEmpty() || !X11Session::hasContent(m_x.grab(windows.first())))
+                return false;
+            found = windows.first();
+            return true;
+        };
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 20000); }();
+        return found;
+    }
+
+    void closeAndCheck(Run &run, Window window)
+    {
+        m_x.requestClose(window);
+        QVERIFY2(run.process.waitForFinished(15000), "the game did not end after its window was closed");
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(run.setting(QStringLiteral("GameIsActive")).toInt(), 0);
+        QVERIFY(run.setting(QStringLiteral("GameIsActive")).isValid());
+    }
+
+    static QString screenshotPath(const QString &name)
+    {
+        QDir().mkpath(QStringLiteral(E2E_SCREENSHOT_DIR));
+        return QStringLiteral(E2E_SCREENSHOT_DIR "/") + name;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid());
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(VENDRALO_BINARY_DIR),
+                                                     QStringLiteral("--prefix"), m_prefix.path()});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+        QString error;
+        QVERIFY2(m_x.start(QSize(1920, 1200), true, &error), qPrintable(error));
+    }
+
+    void installsWhatTheDesktopNeeds()
+    {
+        const QString share = m_prefix.path() + QStringLiteral("/share/");
+        for (const char *file : {"applications/io.github.vendralo.Vendralo.desktop",
+                                 "metainfo/io.github.vendralo.Vendralo.metainfo.xml",
+                                 "icons/hicolor/48x48/apps/io.github.vendralo.Vendralo.png",
+                                 "icons/hicolor/256x256/apps/io.github.vendralo.Vendralo.png",
+                                 "icons/hicolor/scalable/apps/io.github.vendralo.Vendralo.svg",
+                                 "vendralo/Vendralo.png", "vendralo/Sounds/done.mp3"}) {
+            QVERIFY2(QFile::exists(share + QLatin1String(file)), file);
+        }
+        QVERIFY(!QDir(share + QStringLiteral("vendralo/Cards/Cyberpunk")).isEmpty());
+        QVERIFY(QFileInfo(m_prefix.path() + QStringLiteral("/bin/vendralo")).isExecutable());
+    }
+
+    void firstLaunchOpensTheSmallBoardAndThePreferences()
+    {
+        auto run = launch({});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        QCOMPARE(m_x.windowSize(window), QSize(1100, 700));
+        QCOMPARE(m_x.minimumSize(window), QSize(1100, 700));
+        QCOMPARE(m_x.maximumSize(window), QSize(1100, 700));
+        QCOMPARE(run->setting(QStringLiteral("AmountCards")).toInt(), 1);
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("main-window.png"))));
+
+        m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
+        Window panel = 0;
+        const auto panelDrawn = [&] {
+            for (Window w : m_x.viewableWindowsOf(run->process.processId())) {
+                if (w != window && X11Session::hasContent(m_x.grab(w)))
+                    panel = w;
+            }
+            return panel != 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(panelDrawn(), 20000);
+        QVERIFY(m_x.grab(panel).save(screenshotPath(QStringLiteral("preferences.png"))));
+        // Loading the panel wrote the steppers' values back.
+        QCOMPARE(run->setting(QStringLiteral("AmountRounds")).toInt(), 1);
+
+        closeAndCheck(*run, window);
+    }
+
+    void largestBoardAfterAnAbandonedGame()
+    {
+        // A flag left at 1 by a run that was stopped during a game.
+        auto run = launch({{QStringLiteral("AmountCards"), 6}, {QStringLiteral("GameIsActive"), 1}});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        QCOMPARE(m_x.windowSize(window), QSize(1580, 900));
+        QCOMPARE(m_x.maximumSize(window), QSize(1580, 900));
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("largest-board.png"))));
+        closeAndCheck(*run, window);
+    }
+
+    void launchesInFullScreen()
+    {
+        auto run = launch({{QStringLiteral("LaunchInFullscreen"), 1}});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.windowSize(window), QSize(1920, 1200), 20000);
+        QVERIFY(m_x.netWmState(window).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("full-screen.png"))));
+        closeAndCheck(*run, window);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstalledGame)
+#include "tst_installed.moc"
