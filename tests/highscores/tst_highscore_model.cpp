@@ -1,4 +1,5 @@
-#include "ConsoleCapture.h"
+#include "ConsoleRecorder.h"
+#include "GameDriver.h"
 #include "HighscoreJson.h"
 #include "MemoryGame.h"
 #include "Settings.h"
@@ -76,6 +77,8 @@ private slots:
     void soloResultIsStored();
     void versusResultIsStored_data();
     void versusResultIsStored();
+    void finishedSoloGameIsStored();
+    void finishedVersusGameIsStored();
     void endGameStoresOnlyVersus();
     void listsFollowTheCurrentSettings_data();
     void listsFollowTheCurrentSettings();
@@ -197,6 +200,55 @@ void HighscoreModelTest::versusResultIsStored()
     QVERIFY(game.bestTimeScores().isEmpty());
 }
 
+void HighscoreModelTest::finishedSoloGameIsStored()
+{
+    TestServices t;
+    t.makeDeck(QStringLiteral("Kids"), 12);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    t.settings->setInteger(SettingsKeys::amountRounds, 2);
+    MemoryGame game(t.services());
+    game.setPlayerName(QStringLiteral("Anna"));
+    game.startNewGame();
+    GameDriver::missAndWait(game, t.scheduler); // starts the timer, one failed attempt, one second
+    t.scheduler.advance(4000);
+    GameDriver::clearBoard(game); // round 1
+    GameDriver::clearBoard(game); // round 2: the game is finished and stored
+    QVERIFY(game.gameCompleted());
+
+    const QJsonArray array = storedArray(t);
+    QCOMPARE(array.size(), 1);
+    const QJsonObject object = array.at(0).toObject();
+    QCOMPARE(object.value("playerName").toString(), QStringLiteral("Anna"));
+    QCOMPARE(object.value("elapsedSeconds").toInteger(), game.elapsedSeconds());
+    QVERIFY(game.elapsedSeconds() >= 5);
+    QCOMPARE(object.value("failedAttempts").toInteger(), 1);
+    QCOMPARE(object.value("amountRounds").toInteger(), 2);
+    QCOMPARE(names(game.bestTimeScores()), QStringList{"Anna"});
+}
+
+void HighscoreModelTest::finishedVersusGameIsStored()
+{
+    TestServices t;
+    t.makeDeck(QStringLiteral("Kids"), 12);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    MemoryGame game(t.services());
+    game.setIsVersusMode(true);
+    game.setPlayerOneName(QStringLiteral("Anna"));
+    game.setPlayerTwoName(QStringLiteral("Ben"));
+    game.startNewGame();
+    GameDriver::findPairs(game, 2);             // Anna: 2
+    GameDriver::missAndWait(game, t.scheduler); // Ben's turn
+    GameDriver::clearBoard(game);               // Ben: 4
+    QVERIFY(game.gameCompleted());
+
+    const QJsonObject object = storedArray(t).at(0).toObject();
+    QCOMPARE(object.value("gameMode").toString(), QStringLiteral("versus"));
+    QCOMPARE(object.value("firstPlayerScore").toInteger(), 2);
+    QCOMPARE(object.value("secondPlayerScore").toInteger(), 4);
+    QCOMPARE(object.value("winnerName").toString(), QStringLiteral("Ben"));
+    QCOMPARE(names(game.bestVersusScores()), QStringList{"Anna"});
+}
+
 void HighscoreModelTest::endGameStoresOnlyVersus()
 {
     TestServices t;
@@ -268,7 +320,7 @@ void HighscoreModelTest::failedWriteShowsTheResultUntilTheReload()
     QVERIFY(QDir(folder).removeRecursively());
     writeBytes(folder, "not a folder");
     game.setPlayerName(QStringLiteral("Anna"));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     Internals::storeSolo(game);
     QCOMPARE(console.lines.size(), 1);
     QVERIFY2(console.lines.first().startsWith(QStringLiteral("Fehler beim Speichern der Highscores ") + folder
@@ -308,7 +360,7 @@ void HighscoreModelTest::unreadableFileIsSetAside()
 
     game.setPlayerName(QStringLiteral("New"));
     Internals::setResult(game, 42, 0);
-    ConsoleCapture console;
+    ConsoleRecorder console;
     Internals::storeSolo(game);
 
     // The clock of the test bundle stands at 2026-12-18 10:30:00.
@@ -331,7 +383,7 @@ void HighscoreModelTest::unmovableUnreadableFileIsNotReplaced()
     const QString folder = t.supportDir() + QStringLiteral("/Vendralo");
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     game.setPlayerName(QStringLiteral("New"));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     Internals::storeSolo(game);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // One line about the file that stays; no attempt to write over it.
@@ -371,7 +423,7 @@ void HighscoreModelTest::failedResetKeepsTheFile()
     TestServices t;
     writeBytes(t.highscoreFile() + QStringLiteral("/inside"), "x"); // a folder cannot be removed as a file
     MemoryGame game(t.services());
-    ConsoleCapture console;
+    ConsoleRecorder console;
     game.resetHighscores();
     QCOMPARE(console.lines.size(), 1);
     QVERIFY(console.lines.first().startsWith(QStringLiteral("Fehler beim Zurücksetzen der Highscores: ")));

@@ -1,4 +1,4 @@
-#include "ConsoleCapture.h"
+#include "ConsoleRecorder.h"
 #include "HighscoreJson.h"
 #include "HighscoreStore.h"
 
@@ -105,7 +105,7 @@ void HighscoreStoreTest::failedWriteKeepsTheOldFileAndSaysSo()
     // The target is a folder now: the rename over it fails, even as root.
     QVERIFY(QFile::remove(file()));
     QVERIFY(QDir().mkpath(file() + QStringLiteral("/inside")));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     QVERIFY(!store.write({solo(QStringLiteral("Ben"), 20)}));
     QCOMPARE(console.lines.size(), 1);
     QVERIFY2(console.lines.first().startsWith(QStringLiteral("Fehler beim Speichern der Highscores ") + file() + ": "),
@@ -116,7 +116,7 @@ void HighscoreStoreTest::failedWriteKeepsTheOldFileAndSaysSo()
     // And a write into a folder that cannot be made.
     QVERIFY(QDir(folder()).removeRecursively());
     writeBytes(folder(), before); // "Vendralo" is a file
-    ConsoleCapture again;
+    ConsoleRecorder again;
     QVERIFY(!store.write({solo(QStringLiteral("Ben"), 20)}));
     QCOMPARE(again.lines.size(), 1);
     QCOMPARE(readBytes(folder()), before);
@@ -126,7 +126,7 @@ void HighscoreStoreTest::removeDeletesTheFile()
 {
     const HighscoreStore store(support());
     QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     store.remove();
     QVERIFY(!QFileInfo::exists(file()));
     store.remove(); // nothing there: nothing happens
@@ -137,7 +137,7 @@ void HighscoreStoreTest::failedRemovalPrintsTheResetLine()
 {
     // A non-empty folder in the file's place cannot be removed as a file, even as root.
     QVERIFY(QDir().mkpath(file() + QStringLiteral("/inside")));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     HighscoreStore(support()).remove();
     QCOMPARE(console.lines.size(), 1);
     QVERIFY2(console.lines.first().startsWith(QStringLiteral("Fehler beim Zurücksetzen der Highscores: ")),
@@ -152,7 +152,7 @@ void HighscoreStoreTest::setAsideKeepsTheBytesUnderANewName()
     store.folderPath();
     const QByteArray bad("[{\"id\": \x01 \xFF");
     writeBytes(file(), bad);
-    ConsoleCapture console;
+    ConsoleRecorder console;
     QVERIFY(store.setAsideUnreadable(moment));
     const QString aside = file() + QStringLiteral(".unreadable-20261218-103005");
     QCOMPARE(readBytes(aside), bad);
@@ -176,7 +176,7 @@ void HighscoreStoreTest::setAsideNeverOverwritesAnEarlierOne()
 
 void HighscoreStoreTest::setAsideWithNothingThereIsANoOp()
 {
-    ConsoleCapture console;
+    ConsoleRecorder console;
     QVERIFY(HighscoreStore(support()).setAsideUnreadable(moment));
     QVERIFY(console.lines.isEmpty());
     QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -190,7 +190,7 @@ void HighscoreStoreTest::setAsideThatFailsForbidsTheWrite()
     store.folderPath();
     writeBytes(file(), "bad");
     QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
-    ConsoleCapture console;
+    ConsoleRecorder console;
     const bool moved = store.setAsideUnreadable(moment);
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!moved);
@@ -204,7 +204,7 @@ void HighscoreStoreTest::noSupportDirectory()
     const HighscoreStore store{QString()};
     QVERIFY(store.folderPath().isEmpty());
     QVERIFY(!store.read().has_value());
-    ConsoleCapture console;
+    ConsoleRecorder console;
     QVERIFY(!store.write({solo(QStringLiteral("Anna"), 1)}));
     QCOMPARE(console.lines.size(), 1);
     QVERIFY(QDir::current().entryList({QStringLiteral("Vendralo")}).isEmpty());
