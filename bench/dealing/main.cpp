@@ -1,0 +1,320 @@
+// Dealing speed and memory.
+//
+//   bench_dealing            makes the fixtures (once) and runs every measurement,
+//                            each in a child process of its own
+//
+// Speed: the median time of dealing 20 pairs (loadRound) from a deck of 30
+// PNG pictures of 512 x 512 and from a deck of 200 JPEG photographs of
+// 4000 x 3000, against the median time of decoding 20 of the same files to
+// card size one after the other, in the same process. Once pinned to one core,
+// once with every core.
+// Memory: the peak resident memory of dealing a 40-card board from the
+// photographs, above the idle process.
+#include "AlertQueue.h"
+#include "Localization.h"
+#include "MemoryGame.h"
+#include "NotificationCenter.h"
+#include "PictureDecoding.h"
+#include "Scheduler.h"
+#include "Services.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <sched.h>
+
+struct MemoryGameInternals
+{
+    static void loadRound(MemoryGame &game, int round) { game.loadRound(round); }
+};
+
+namespace {
+
+const QString pngDeck = QStringLiteral("Png512");
+const QString photoDeck = QStringLiteral("Photos4000");
+constexpr int pngCount = 30;
+constexpr int photoCount = 200;
+
+QString fixtureRoot()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
+}
+
+QString deckFolder(const QString &deck)
+{
+    return fixtureRoot() + QStringLiteral("/Cards/") + deck;
+}
+
+// Something like a photograph: soft gradients, shapes, fine grain, so that
+// the JPEG files have the size and decoding cost of real ones.
+QImage syntheticPhoto(const QSize &size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, size.width() * 0.3, size.height());
+    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
+    p.fillRect(image.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 40; ++i) {
+        QColor c = QColor::fromHsv(random.bounded(360), 80 + random.bounded(170), 60 + random.bounded(190));
+        c.setAlpha(90 + random.bounded(160));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        const int w = size.width() / 20 + random.bounded(size.width() / 3);
+        const int h = size.height() / 20 + random.bounded(size.height() / 3);
+        p.drawEllipse(random.bounded(size.width()), random.bounded(size.height()), w, h);
+    }
+    p.end();
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            const QRgb v = line[x];
+            line[x] = qRgb(std::clamp(qRed(v) + grain, 0, 255), std::clamp(qGreen(v) + grain, 0, 255),
+                           std::clamp(qBlue(v) + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
+void makeDeck(const QString &deck, int count, const QSize &size, const char *format, const char *suffix, int quality)
+{
+    const QString folder = deckFolder(deck);
+    QDir dir(folder);
+    if (dir.entryList(QDir::Files).size() == count)
+        return;
+    std::printf("making %d fixture pictures in %s ...\n", count, qPrintable(folder));
+    std::fflush(stdout);
+    dir.removeRecursively();
+    QDir().mkpath(folder);
+    QList<int> indexes(count);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](int i) {
+        const QString path = QStringLiteral("%1/picture%2.%3").arg(folder).arg(i, 3, 10, QLatin1Char('0')).arg(suffix);
+        syntheticPhoto(size, 1000 + quint32(i)).save(path, format, quality);
+    });
+}
+
+qint64 procStatusKB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Sets the peak resident size back to the current one.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// The game model on a private settings file, dealing from the fixture decks.
+struct Rig
+{
+    Rig()
+    {
+        Localization::install(QLocale(QLocale::English));
+        settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        createDefaultSettings(*settings);
+        settings->setInteger(SettingsKeys::amountCards, 6);
+        services.settings = settings.get();
+        services.notifications = &notifications;
+        services.scheduler = &scheduler;
+        services.alerts = &alerts;
+        services.resourceDirectory = fixtureRoot();
+        services.applicationSupportDirectory = dir.path();
+        game = std::make_unique<MemoryGame>(services);
+    }
+
+    void deal(const QString &deck)
+    {
+        settings->setString(SettingsKeys::cardDeck, deck);
+        MemoryGameInternals::loadRound(*game, 1);
+        if (game->cards().size() != 40) {
+            std::fprintf(stderr, "deal from %s failed: %s\n", qPrintable(deck), qPrintable(game->headerText()));
+            std::exit(1);
+        }
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+    NotificationCenter notifications;
+    QtScheduler scheduler;
+    AlertQueue alerts{&scheduler};
+    Services services;
+    std::unique_ptr<MemoryGame> game;
+};
+
+QStringList deckFiles(const QString &deck)
+{
+    QStringList files;
+    for (const QString &name : QDir(deckFolder(deck)).entryList(QDir::Files))
+        files.append(deckFolder(deck) + u'/' + name);
+    return files;
+}
+
+void measureSpeed(Rig &rig, const QString &deck, int rounds)
+{
+    const QStringList files = deckFiles(deck);
+    QList<double> deals;
+    QList<double> decodes;
+    QList<double> fullDecodes;
+    QElapsedTimer clock;
+    for (int i = 0; i < rounds + 2; ++i) {
+        clock.start();
+        rig.deal(deck);
+        const double dealMs = clock.nsecsElapsed() / 1e6;
+
+        // The same work without the deal around it: 20 of the files, one after the other.
+        QStringList sample = files;
+        std::shuffle(sample.begin(), sample.end(), *QRandomGenerator::global());
+        sample.resize(20);
+        clock.start();
+        for (const QString &file : std::as_const(sample)) {
+            if (decodePictureToFill(file, QSize(512, 512)).isNull())
+                std::exit(2);
+        }
+        const double decodeMs = clock.nsecsElapsed() / 1e6;
+
+        clock.start();
+        for (int k = 0; k < 5; ++k)
+            QImage whole(sample.at(k));
+        const double fullMs = clock.nsecsElapsed() / 1e6 * 4; // per 20 pictures
+
+        if (i >= 2) { // the first two warm the caches
+            deals.append(dealMs);
+            decodes.append(decodeMs);
+            fullDecodes.append(fullMs);
+        }
+    }
+    const double deal = median(deals);
+    const double decode = median(decodes);
+    std::printf("  %-10s deal 20 pairs: %8.1f ms   decode the 20 used one by one: %8.1f ms   ratio %.2f"
+                "   (full-size decode of 20: %.0f ms)\n",
+                qPrintable(deck), deal, decode, deal / decode, median(fullDecodes));
+}
+
+int runSpeed(bool oneCore)
+{
+    Rig rig;
+    std::printf("%s (%d thread%s for decoding):\n", oneCore ? "one core" : "every core",
+                QThreadPool::globalInstance()->maxThreadCount(),
+                QThreadPool::globalInstance()->maxThreadCount() == 1 ? "" : "s");
+    measureSpeed(rig, pngDeck, 31);
+    measureSpeed(rig, photoDeck, 15);
+    return 0;
+}
+
+int runMemory(bool oneCore)
+{
+    Rig rig;
+    const qint64 idle = procStatusKB("VmRSS:");
+    if (!resetPeak()) {
+        std::printf("  cannot reset the peak (no /proc/self/clear_refs)\n");
+        return 1;
+    }
+    rig.deal(photoDeck);
+    const qint64 peak = procStatusKB("VmHWM:");
+    const qint64 held = procStatusKB("VmRSS:");
+    // Steady state: a later round replaces a board that is already held.
+    resetPeak();
+    const qint64 before = procStatusKB("VmRSS:");
+    rig.deal(photoDeck);
+    const qint64 laterPeak = procStatusKB("VmHWM:");
+    std::printf("  %s: idle %.1f MB; first deal of 40 cards from photographs: peak %.1f MB above idle, "
+                "%.1f MB held after it; a later deal: peak %.1f MB above the memory before it\n",
+                oneCore ? "one core" : "every core", idle / 1024.0, (peak - idle) / 1024.0, (held - idle) / 1024.0,
+                (laterPeak - before) / 1024.0);
+    return 0;
+}
+
+void pinToOneCore()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+        return;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            return;
+        }
+    }
+}
+
+int runChild(const QString &exe, const QStringList &args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(exe, args);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return child.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list.append(QString::fromLocal8Bit(argv[i]));
+        return list;
+    }();
+    const bool oneCore = args.contains(QStringLiteral("--one-core"));
+    if (oneCore)
+        pinToOneCore(); // before any thread exists, so that all inherit it
+    QCoreApplication app(argc, argv);
+
+    if (args.contains(QStringLiteral("--speed")))
+        return runSpeed(oneCore);
+    if (args.contains(QStringLiteral("--memory")))
+        return runMemory(oneCore);
+
+    makeDeck(pngDeck, pngCount, QSize(512, 512), "PNG", "png", -1);
+    makeDeck(photoDeck, photoCount, QSize(4000, 3000), "JPEG", "jpg", 90);
+    const QString exe = QCoreApplication::applicationFilePath();
+    std::printf("Dealing (median of repeated deals, %d cores here)\n", QThread::idealThreadCount());
+    std::fflush(stdout);
+    int failures = 0;
+    failures += runChild(exe, {QStringLiteral("--speed"), QStringLiteral("--one-core")});
+    failures += runChild(exe, {QStringLiteral("--speed")});
+    std::printf("Peak memory (each in a fresh process)\n");
+    std::fflush(stdout);
+    failures += runChild(exe, {QStringLiteral("--memory"), QStringLiteral("--one-core")});
+    failures += runChild(exe, {QStringLiteral("--memory")});
+    return failures == 0 ? 0 : 1;
+}
