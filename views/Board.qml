@@ -38,12 +38,14 @@ FocusScope {
         cellWidth: boardRoot.cardSize + boardRoot.spacing
         cellHeight: boardRoot.cardSize + boardRoot.spacing
         interactive: false
-        keyNavigationEnabled: true
-        keyNavigationWraps: false
+        // Arrows move within the grid and stop at its edges (see onPressed).
+        keyNavigationEnabled: false
         highlightFollowsCurrentItem: false
         focus: true
         activeFocusOnTab: true
         model: boardRoot.game.cards
+        // The board is often built before the round's cards arrive; start on the first card.
+        onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
 
         delegate: BoardCell {
             board: boardRoot
@@ -52,9 +54,20 @@ FocusScope {
 
         Keys.onPressed: (event) => {
             boardRoot.keyboardFocusShown = true
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            switch (event.key) {
+            case Qt.Key_Space:
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
                 boardRoot.flipCurrentCard()
                 event.accepted = true
+                break
+            case Qt.Key_Left:
+            case Qt.Key_Right:
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+                currentIndex = ViewSupport.neighbourCard(currentIndex, count, boardRoot.columns, event.key)
+                event.accepted = true
+                break
             }
         }
 

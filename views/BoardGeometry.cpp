@@ -32,3 +32,28 @@ double boardGridTop(double stackHeight, double gridHeight)
     const double content = top + bottom + gridHeight + 2 * spacing;
     return (stackHeight - content) / 2 + top + spacing;
 }
+
+int neighbourCard(int index, int count, int columns, int key)
+{
+    if (index < 0 || index >= count || columns < 1)
+        return index;
+    const int column = index % columns;
+    int next = index;
+    switch (key) {
+    case Qt::Key_Left:
+        next = column > 0 ? index - 1 : index;
+        break;
+    case Qt::Key_Right:
+        next = column < columns - 1 ? index + 1 : index;
+        break;
+    case Qt::Key_Up:
+        next = index - columns;
+        break;
+    case Qt::Key_Down:
+        next = index + columns;
+        break;
+    default:
+        break;
+    }
+    return next >= 0 && next < count ? next : index;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <Qt>
 
 // The fixed lengths of the main window, in points.
 namespace ViewMetrics {
@@ -27,3 +28,8 @@ double calculateCardSize(QSizeF window, int columns, int rows);
 // insets): the free height is shared by the two gaps around the grid, each
 // kept at its minimum, so the grid sits in the middle whenever there is room.
 double boardGridTop(double stackHeight, double gridHeight);
+
+// The card an arrow key moves the keyboard focus to on a board of count cards
+// in rows of columns, row by row; at an edge the focus stays where it is.
+// Other keys, or no current card, give index unchanged.
+int neighbourCard(int index, int count, int columns, int key);

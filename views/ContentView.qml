@@ -71,6 +71,7 @@ FocusScope {
     Component {
         id: boardPanel
         Board {
+            focus: true
             game: root.game
             cardSize: root.cardSize
             spacing: root.spacing
@@ -80,6 +81,7 @@ FocusScope {
     Component {
         id: soloPanel
         SoloStartPanel {
+            focus: true
             game: root.game
         }
     }
@@ -87,6 +89,7 @@ FocusScope {
     Component {
         id: versusPanel
         VersusStartPanel {
+            focus: true
             game: root.game
         }
     }

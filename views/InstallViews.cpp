@@ -4,12 +4,14 @@
 #include "MemoryGame.h"
 #include "ViewSupport.h"
 
+#include <QDir>
 #include <QQmlEngine>
 
 void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceDirectory)
 {
     if (ViewSupport::forEngine(&engine))
         return;
-    engine.addImageProvider(QStringLiteral("cards"), new CardImageProvider(game.cardModel()));
+    const QString logo = QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png"));
+    engine.addImageProvider(QStringLiteral("cards"), new CardImageProvider(game.cardModel(), logo));
     new ViewSupport(game, resourceDirectory, &engine);
 }

@@ -54,7 +54,6 @@ Item {
         CardBack {
             objectName: "cardBack"
             anchors.fill: parent
-            cornerRadius: card.cornerRadius
             opacity: card.backOpacity
         }
 

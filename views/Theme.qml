@@ -17,9 +17,6 @@ QtObject {
     readonly property color blue: dark ? "#0a84ff" : "#007aff"
     readonly property color red: dark ? "#ff453a" : "#ff3b30"
 
-    readonly property color backGradientStart: Qt.rgba(0.08, 0.66, 0.74, 1)
-    readonly property color backGradientEnd: Qt.rgba(0.03, 0.42, 0.54, 1)
-
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a)
     }

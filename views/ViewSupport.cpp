@@ -82,6 +82,11 @@ double ViewSupport::boardGridTop(double stackHeight, double gridHeight) const
     return ::boardGridTop(stackHeight, gridHeight);
 }
 
+int ViewSupport::neighbourCard(int index, int count, int columns, int key) const
+{
+    return ::neighbourCard(index, count, columns, key);
+}
+
 QVariantMap ViewSupport::cardFaceValues(bool faceUp, bool matched, bool removeMatch) const
 {
     const CardFaceValues v = ::cardFaceValues(faceUp, matched, removeMatch);
@@ -96,6 +101,13 @@ QVariantMap ViewSupport::cardFaceValues(bool faceUp, bool matched, bool removeMa
 QMatrix4x4 ViewSupport::cardRotation(double angle, double width, double height) const
 {
     return cardRotationMatrix(angle, QSizeF(width, height));
+}
+
+QString ViewSupport::cardBackSource(double side, double margin) const
+{
+    if (side <= 0)
+        return {};
+    return QStringLiteral("image://cards/back?side=%1&margin=%2").arg(side, 0, 'g', 8).arg(margin, 0, 'g', 8);
 }
 
 QString ViewSupport::pictureSource(const QString &imageSource, double pictureWidth, double cornerRadius) const

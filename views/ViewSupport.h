@@ -42,9 +42,12 @@ public:
 
     Q_INVOKABLE double calculateCardSize(double width, double height, int columns, int rows) const;
     Q_INVOKABLE double boardGridTop(double stackHeight, double gridHeight) const;
+    Q_INVOKABLE int neighbourCard(int index, int count, int columns, int key) const;
     // angle, back, front, opacity, outlineWidth, matchedOutline.
     Q_INVOKABLE QVariantMap cardFaceValues(bool faceUp, bool matched, bool removeMatch) const;
     Q_INVOKABLE QMatrix4x4 cardRotation(double angle, double width, double height) const;
+    // The URL of the card back for a card of side points with margin points around it for the shadow.
+    Q_INVOKABLE QString cardBackSource(double side, double margin) const;
     // The picture URL for a card's imageSource, with the corner radius for a picture of this width.
     Q_INVOKABLE QString pictureSource(const QString &imageSource, double pictureWidth, double cornerRadius) const;
 

@@ -225,6 +225,12 @@ QColor ViewHarness::pictureColour(const QImage &picture)
     return picture.pixelColor(picture.width() / 2, picture.height() / 2);
 }
 
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 namespace Pixels {
 
 bool near(QRgb pixel, QColor colour, int tolerance)

@@ -82,6 +82,9 @@ private:
     QSize m_window;
 };
 
+// Types text into the window's focus item, one key at a time.
+void typeText(QWindow *window, const QString &text);
+
 // Shared checks of a screenshot.
 namespace Pixels {
 bool near(QRgb pixel, QColor colour, int tolerance = 16);

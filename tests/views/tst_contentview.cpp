@@ -1,6 +1,418 @@
+// What the main window shows and does for each state of the model: the panel
+// of the main area, the enabling of the start buttons and the sidebar's
+// actions, the drawing values of the cards, clicks, the card size following
+// the window, and the names screen readers get.
+#include "CardFace.h"
 #include "Localization.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "ViewHarness.h"
+
+#include <QAccessible>
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT private slots: void none() { QSKIP("later"); } };
-VIEWS_TEST_MAIN(Placeholder)
+
+namespace {
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool visibleIn(ViewHarness &h, const char *name)
+{
+    QQuickItem *found = h.item(name);
+    return found && found->isVisible();
+}
+
+bool enabledIn(ViewHarness &h, const char *name)
+{
+    QQuickItem *found = h.item(name);
+    return found && found->isEnabled();
+}
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+void finishGame(ViewHarness &h)
+{
+    for (int i = 0; i < h.game->cards().size(); ++i) {
+        if (h.game->cards().at(i).isMatched)
+            continue;
+        const int partner = h.partnerOf(i);
+        h.game->flipCard(h.game->cards().at(i));
+        h.game->flipCard(h.game->cards().at(partner));
+    }
+    h.settle();
+}
+
+} // namespace
+
+class ContentViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainAreaFollowsTheModel();
+    void startButtonsFollowTheNames_data();
+    void startButtonsFollowTheNames();
+    void typingWritesTheModel();
+    void returnStartsOnlyFromTheSoloField();
+    void headerShowsTextBetweenGames();
+    void sidebarActions();
+    void versusCheckBox();
+    void cardDrawingValues();
+    void missTurnsBothCardsBackTogether();
+    void clicksReachTheModel();
+    void cardSizeFollowsTheWindow();
+    void accessibleNamesAndActions();
+};
+
+void ContentViewTest::mainAreaFollowsTheModel()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    QVERIFY(visibleIn(h, "playerNameField"));
+    QVERIFY(!h.item("cardGrid"));
+
+    h.game->setPlayerName(QStringLiteral("Ann"));
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("versus"));
+    QVERIFY(visibleIn(h, "playerOneField"));
+    QVERIFY(!h.item("playerNameField"));
+
+    h.game->setIsVersusMode(false);
+    h.settle(0);
+    // What was typed stays in the model and comes back with the panel.
+    QCOMPARE(h.item("playerNameField")->property("text").toString(), QStringLiteral("Ann"));
+
+    h.startSolo();
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("board"));
+    QCOMPARE(h.cells().size(), 12);
+    QVERIFY(!h.item("playerNameField"));
+
+    h.game->endGame();
+    h.settle(0);
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    QVERIFY(!h.item("cardGrid"));
+}
+
+void ContentViewTest::startButtonsFollowTheNames_data()
+{
+    QTest::addColumn<bool>("versus");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("solo, empty") << false << "" << "" << false;
+    QTest::newRow("solo, blanks and a line break") << false << " \n\t " << "" << false;
+    QTest::newRow("solo, a name with blanks around") << false << "  Ann " << "" << true;
+    QTest::newRow("versus, both empty") << true << "" << "" << false;
+    QTest::newRow("versus, second blank") << true << "Ann" << "   " << false;
+    QTest::newRow("versus, first blank") << true << " " << "Bo" << false;
+    QTest::newRow("versus, both named") << true << "Ann" << "Bo" << true;
+}
+
+void ContentViewTest::startButtonsFollowTheNames()
+{
+    QFETCH(bool, versus);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, enabled);
+    ViewHarness h;
+    h.game->setIsVersusMode(versus);
+    if (versus) {
+        h.game->setPlayerOneName(first);
+        h.game->setPlayerTwoName(second);
+    } else {
+        h.game->setPlayerName(first);
+    }
+    QVERIFY(h.show());
+    QCOMPARE(enabledIn(h, versus ? "startVersusButton" : "startGameButton"), enabled);
+}
+
+void ContentViewTest::typingWritesTheModel()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    QQuickItem *field = h.item("playerNameField");
+    QVERIFY(field->hasActiveFocus());
+    typeText(h.view.get(), QStringLiteral("A"));
+    QCOMPARE(h.game->playerName(), QStringLiteral("A")); // at every keystroke
+    typeText(h.view.get(), QStringLiteral("nn"));
+    QCOMPARE(h.game->playerName(), QStringLiteral("Ann"));
+    QVERIFY(enabledIn(h, "startGameButton"));
+
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("playerTwoField")));
+    typeText(h.view.get(), QStringLiteral("Bo"));
+    QCOMPARE(h.game->playerTwoName(), QStringLiteral("Bo"));
+    QCOMPARE(h.game->playerOneName(), QString());
+}
+
+void ContentViewTest::returnStartsOnlyFromTheSoloField()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    // Blanks only: the button is disabled, Return still asks the model, which refuses.
+    h.game->setPlayerName(QStringLiteral("   "));
+    h.settle(0);
+    QSignalSpy header(h.game.get(), &MemoryGame::headerTextChanged);
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QCOMPARE(header.count(), 1);
+    QVERIFY(!h.game->isGameActive());
+
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.settle(0);
+    for (const char *field : {"playerOneField", "playerTwoField"}) {
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item(field)));
+        QTest::keyClick(h.view.get(), Qt::Key_Return);
+        QVERIFY(!h.game->isGameActive());
+    }
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("startVersusButton")));
+    QVERIFY(h.game->isGameActive());
+
+    h.game->endGame();
+    h.game->setIsVersusMode(false);
+    h.game->setPlayerName(QStringLiteral("Ann"));
+    h.settle(0);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("playerNameField")));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
+}
+
+void ContentViewTest::headerShowsTextBetweenGames()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    QQuickItem *header = h.item("headerText");
+    QCOMPARE(header->property("text").toString(), Localization::text("enter_name"));
+
+    h.game->setIsVersusMode(true);
+    h.game->startNewGame(); // refused: no names
+    h.settle(0);
+    QCOMPARE(header->property("text").toString(), Localization::text("enter_player_names"));
+
+    // A deal that fails leaves the game idle with its reason in the header.
+    h.game->setIsVersusMode(false);
+    h.game->setPlayerName(QStringLiteral("Ann"));
+    h.services.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Missing"));
+    h.game->startNewGame();
+    h.settle(0);
+    QVERIFY(!h.game->isGameActive());
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    QVERIFY(!h.game->headerText().isEmpty());
+    QCOMPARE(header->property("text").toString(), h.game->headerText());
+}
+
+void ContentViewTest::sidebarActions()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    const auto actions = [&h] {
+        return QList<bool>{enabledIn(h, "resetHighscoresButton") && visibleIn(h, "resetHighscoresButton"),
+                           enabledIn(h, "openHighscoresButton") && visibleIn(h, "openHighscoresButton"),
+                           enabledIn(h, "versusModeCheckBox"), visibleIn(h, "endGameButton")};
+    };
+    QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
+
+    h.startSolo();
+    QCOMPARE(actions(), (QList<bool>{true, true, false, true}));
+    finishGame(h);
+    QVERIFY(h.game->gameCompleted());
+    QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);
+
+    // Export opens the page; reset empties the lists at once, without a question.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("openHighscoresButton")));
+    QCOMPARE(h.services.opener.opened.size(), 1);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("resetHighscoresButton")));
+    QVERIFY(h.game->bestTimeScores().isEmpty());
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
+
+    // End game: the button goes and the check box comes back in the same redraw.
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.game->startNewGame();
+    h.settle(0);
+    QCOMPARE(actions(), (QList<bool>{true, true, false, true}));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("endGameButton")));
+    QVERIFY(!h.game->isGameActive());
+    QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
+    // A versus game ended early is stored and listed.
+    QCOMPARE(h.item("versusList")->property("count").toInt(), 1);
+}
+
+void ContentViewTest::versusCheckBox()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    QQuickItem *box = h.item("versusModeCheckBox");
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(h.game->isVersusMode());
+    QVERIFY(visibleIn(h, "versusNamesLine"));
+    QVERIFY(!visibleIn(h, "timeLine"));
+
+    // The model switched from elsewhere: the box follows, also after being clicked.
+    h.game->setIsVersusMode(false);
+    QCOMPARE(box->property("checked").toBool(), false);
+    QVERIFY(visibleIn(h, "timeLine"));
+
+    // A screen reader's toggle changes only checked; the model follows it too,
+    // but not while a game runs.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(h.game->isVersusMode());
+    h.game->setIsVersusMode(false);
+    h.startSolo();
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!h.game->isVersusMode());
+    QCOMPARE(box->property("checked").toBool(), false);
+}
+
+void ContentViewTest::cardDrawingValues()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QVERIFY(h.show());
+    h.startSolo();
+    const auto drawn = [&h](int index) {
+        QQuickItem *v = h.cardView(index);
+        return CardFaceValues{v->property("angle").toDouble(), v->property("backOpacity").toDouble(),
+                              v->property("frontOpacity").toDouble(), v->property("cardOpacity").toDouble(),
+                              v->property("outlineWidth").toDouble(), false};
+    };
+    const auto expect = [](bool faceUp, bool matched, bool removeMatch = true) {
+        CardFaceValues v = cardFaceValues(faceUp, matched, removeMatch);
+        v.matchedOutline = false;
+        return v;
+    };
+    QCOMPARE(drawn(0), expect(false, false));
+
+    // Half-way through the 0.45 s ease-in-out the card stands edge-on, both faces half seen.
+    const int first = 0;
+    const int partner = h.partnerOf(first);
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle(225);
+    QVERIFY(qAbs(drawn(first).angle - 90) < 3);
+    QVERIFY(qAbs(drawn(first).back - 0.5) < 0.03);
+    QVERIFY(qAbs(drawn(first).front - 0.5) < 0.03);
+    h.settle(240);
+    QCOMPARE(drawn(first), expect(true, false));
+
+    // The pair found with removal on: the cards turn back and fade out.
+    h.game->flipCard(h.game->cards().at(partner));
+    h.settle(500);
+    QCOMPARE(drawn(first), expect(true, true));
+    QCOMPARE(drawn(partner), expect(true, true));
+    QCOMPARE(h.cardView(first)->property("outlineColor").value<QColor>().alphaF() > 0.9, true);
+
+    // Removal switched off in the middle of the game: at the next change of the
+    // board the found pair comes back, open, with the yellow outline.
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 0);
+    h.game->flipCard(h.game->cards().at(h.strangerOf(first)));
+    h.settle(500);
+    QCOMPARE(drawn(first), expect(true, true, false));
+}
+
+void ContentViewTest::missTurnsBothCardsBackTogether()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    const int a = 0;
+    const int b = h.strangerOf(a);
+    h.game->flipCard(h.game->cards().at(a));
+    h.game->flipCard(h.game->cards().at(b));
+    h.settle(500);
+    QCOMPARE(h.cardView(b)->property("angle").toDouble(), 180.0);
+    h.services.scheduler.advance(1000);
+    h.settle(225);
+    for (int i : {a, b})
+        QVERIFY(qAbs(h.cardView(i)->property("angle").toDouble() - 90) < 3);
+    h.settle(240);
+    for (int i : {a, b})
+        QCOMPARE(h.cardView(i)->property("angle").toDouble(), 0.0);
+}
+
+void ContentViewTest::clicksReachTheModel()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    QQuickItem *cell = h.cells().at(3);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(cell));
+    QVERIFY(h.game->cards().at(3).isFaceUp);
+    QVERIFY(h.game->timerStarted());
+    // A click on the face-up card changes nothing.
+    QSignalSpy cards(h.game.get(), &MemoryGame::cardsChanged);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(cell));
+    QCOMPARE(cards.count(), 0);
+    // A click in the gap between cards hits no card.
+    const QPoint gap = h.expectedRect(0).topRight().toPoint() + QPoint(10, 40);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, gap);
+    QCOMPARE(cards.count(), 0);
+}
+
+void ContentViewTest::cardSizeFollowsTheWindow()
+{
+    ViewHarness h(6, QSize(1580, 900));
+    QVERIFY(h.show());
+    h.startSolo();
+    const QString firstCard = h.cells().at(0)->property("cardId").toString();
+    QCOMPARE(h.cells().at(0)->width(), 132.0);
+
+    // Full screen on a 1920 x 1200 screen: bigger cards, the same board.
+    h.view->setMaximumSize(QSize(1920, 1200));
+    h.view->resize(1920, 1200);
+    QTRY_COMPARE(h.root()->width(), 1920.0);
+    h.settle(0);
+    QCOMPARE(h.root()->property("cardSize").toDouble(), 185.0);
+    QCOMPARE(h.cells().at(0)->width(), 185.0);
+    QCOMPARE(h.cells().at(0)->property("cardId").toString(), firstCard);
+    const QRectF expected = expectedCardRect(QSizeF(1920, 1200), 8, 5, 9);
+    QVERIFY((h.cells().at(9)->mapToScene(QPointF(0, 0)) - expected.topLeft()).manhattanLength() < 1);
+}
+
+void ContentViewTest::accessibleNamesAndActions()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    for (const char *name : {"playerNameField", "startGameButton", "resetHighscoresButton", "openHighscoresButton",
+                             "versusModeCheckBox", "headerText", "timeLine"})
+        QVERIFY2(!accessibleName(h.item(name)).isEmpty(), name);
+    QCOMPARE(accessibleName(h.item("playerNameField")), Localization::text("enter_name"));
+
+    h.startSolo();
+    QCOMPARE(accessibleName(h.cells().at(2)), QStringLiteral("Card 3 of 12, face down"));
+    QVERIFY(!accessibleName(h.item("endGameButton")).isEmpty());
+
+    // Pressing a card through the screen reader turns it, as a click does.
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(h.cells().at(2));
+    QVERIFY(card->actionInterface());
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(h.game->cards().at(2).isFaceUp);
+    QCOMPARE(accessibleName(h.cells().at(2)), QStringLiteral("Card 3 of 12, face up"));
+
+    const int partner = h.partnerOf(2);
+    QAccessible::queryAccessibleInterface(h.cells().at(partner))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCOMPARE(accessibleName(h.cells().at(partner)), QStringLiteral("Card %1 of 12, pair found").arg(partner + 1));
+
+    // The same for the sidebar's buttons.
+    QAccessible::queryAccessibleInterface(h.item("endGameButton"))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QVERIFY(!h.game->isGameActive());
+}
+
+VIEWS_TEST_MAIN(ContentViewTest)
 #include "tst_contentview.moc"

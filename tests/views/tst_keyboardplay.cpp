@@ -1,6 +1,221 @@
+// A whole game played by key presses only, the focus ring, Tab through the
+// window's controls, and keyboard and mouse mixed.
 #include "Localization.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "ViewHarness.h"
+
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT private slots: void none() { QSKIP("later"); } };
-VIEWS_TEST_MAIN(Placeholder)
+
+namespace {
+
+QString focusName(ViewHarness &h)
+{
+    QQuickItem *item = h.view->activeFocusItem();
+    // A text field's focus sits on the field itself; a button's too.
+    while (item && item->objectName().isEmpty())
+        item = item->parentItem();
+    return item ? item->objectName() : QString();
+}
+
+int currentIndex(ViewHarness &h)
+{
+    return h.item("cardGrid")->property("currentIndex").toInt();
+}
+
+// Arrow keys from the current card to target: rows first, then columns.
+void moveTo(ViewHarness &h, int target)
+{
+    const int columns = h.columns();
+    const int from = currentIndex(h);
+    const int rows = target / columns - from / columns;
+    const int cols = target % columns - from % columns;
+    for (int i = 0; i < std::abs(rows); ++i)
+        QTest::keyClick(h.view.get(), rows > 0 ? Qt::Key_Down : Qt::Key_Up);
+    for (int i = 0; i < std::abs(cols); ++i)
+        QTest::keyClick(h.view.get(), cols > 0 ? Qt::Key_Right : Qt::Key_Left);
+}
+
+bool ringShownOn(ViewHarness &h, int index)
+{
+    const QList<QQuickItem *> cells = h.cells();
+    for (int i = 0; i < cells.size(); ++i) {
+        const bool shown = cells.at(i)->findChild<QQuickItem *>(QStringLiteral("focusRing"))->isVisible();
+        if (shown != (i == index))
+            return false;
+    }
+    return true;
+}
+
+QStringList tabCycle(ViewHarness &h)
+{
+    QStringList seen;
+    const QString start = focusName(h);
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+        const QString now = focusName(h);
+        seen.append(now);
+        if (now == start)
+            break;
+    }
+    return seen;
+}
+
+} // namespace
+
+class KeyboardPlayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeGameByKeys();
+    void arrowsStopAtTheEdges();
+    void tabReachesFieldsAndActions();
+    void mouseAndKeyboardMixed();
+};
+
+void KeyboardPlayTest::wholeGameByKeys()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::amountRounds, 2);
+    QVERIFY(h.show());
+    QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
+    typeText(h.view.get(), QStringLiteral("Kim"));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
+    QCOMPARE(currentIndex(h), 0);
+
+    // One miss first: two cards of different pairs, turned back a second later.
+    const int stranger = h.strangerOf(0);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(ringShownOn(h, 0));
+    moveTo(h, stranger);
+    QVERIFY(ringShownOn(h, stranger));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QCOMPARE(h.game->failedAttempts(), 1);
+    // Keys during the pause reach the model, which ignores them.
+    moveTo(h, h.partnerOf(0));
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(!h.game->cards().at(h.partnerOf(0)).isFaceUp);
+    h.services.scheduler.advance(1000);
+    h.settle();
+    QVERIFY(!h.game->cards().at(0).isFaceUp);
+
+    // Then every pair of both rounds, Space for the first card of a move, Enter
+    // or Return for the second. The second round's board keeps the keyboard.
+    for (int round = 1; round <= 2; ++round) {
+        QCOMPARE(h.game->currentRound(), round);
+        for (int i = 0; i < h.game->cards().size(); ++i) {
+            if (h.game->cards().at(i).isMatched)
+                continue;
+            const int partner = h.partnerOf(i);
+            moveTo(h, i);
+            QTest::keyClick(h.view.get(), Qt::Key_Space);
+            QVERIFY(h.game->cards().at(i).isFaceUp);
+            moveTo(h, partner);
+            QTest::keyClick(h.view.get(), i % 2 ? Qt::Key_Enter : Qt::Key_Return);
+        }
+        h.settle();
+        if (round == 1) {
+            QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
+            QVERIFY(currentIndex(h) >= 0);
+        }
+    }
+    QVERIFY(h.game->gameCompleted());
+    QVERIFY(!h.game->isGameActive());
+    QCOMPARE(h.game->failedAttempts(), 1);
+    QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
+    QCOMPARE(h.game->bestTimeScores().size(), 1);
+}
+
+void KeyboardPlayTest::arrowsStopAtTheEdges()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    QTest::keyClick(h.view.get(), Qt::Key_Up);
+    QTest::keyClick(h.view.get(), Qt::Key_Left);
+    QCOMPARE(currentIndex(h), 0);
+    QVERIFY(ringShownOn(h, 0));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(h.view.get(), Qt::Key_Right);
+    QCOMPARE(currentIndex(h), 3);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(h.view.get(), Qt::Key_Down);
+    QCOMPARE(currentIndex(h), 11);
+
+    // Matched cards, also removed ones, can be passed over and are ignored.
+    const int partner = h.partnerOf(11);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    moveTo(h, partner);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(h.game->cards().at(11).isMatched);
+    QSignalSpy cards(h.game.get(), &MemoryGame::cardsChanged);
+    moveTo(h, 11);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QCOMPARE(cards.count(), 0);
+}
+
+void KeyboardPlayTest::tabReachesFieldsAndActions()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.game->setPlayerName(QStringLiteral("Kim"));
+    h.settle(0);
+    const QStringList idle = tabCycle(h);
+    for (const char *name : {"playerNameField", "startGameButton", "resetHighscoresButton", "openHighscoresButton",
+                             "versusModeCheckBox"})
+        QVERIFY2(idle.contains(QLatin1String(name)), qPrintable(idle.join(u',')));
+
+    // Space on the focused check box switches to versus mode, whose fields Tab reaches too.
+    while (focusName(h) != QLatin1String("versusModeCheckBox"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(h.game->isVersusMode());
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.settle(0);
+    const QStringList versus = tabCycle(h);
+    for (const char *name : {"playerOneField", "playerTwoField", "startVersusButton"})
+        QVERIFY2(versus.contains(QLatin1String(name)), qPrintable(versus.join(u',')));
+
+    // Start with Space on the button, then Tab between the board and the end button.
+    while (focusName(h) != QLatin1String("startVersusButton"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(h.game->isGameActive());
+    h.settle(0);
+    const QStringList playing = tabCycle(h);
+    QVERIFY2(playing.contains(QStringLiteral("cardGrid")) && playing.contains(QStringLiteral("endGameButton")),
+             qPrintable(playing.join(u',')));
+    QVERIFY(!playing.contains(QStringLiteral("versusModeCheckBox")));
+    while (focusName(h) != QLatin1String("endGameButton"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(!h.game->isGameActive());
+}
+
+void KeyboardPlayTest::mouseAndKeyboardMixed()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    // A click turns the card, hides the ring and moves the keyboard's place there.
+    QTest::keyClick(h.view.get(), Qt::Key_Right);
+    QVERIFY(ringShownOn(h, 1));
+    QQuickItem *cell = h.cells().at(5);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {},
+                      cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    QVERIFY(h.game->cards().at(5).isFaceUp);
+    QVERIFY(ringShownOn(h, -1));
+    QCOMPARE(currentIndex(h), 5);
+    QTest::keyClick(h.view.get(), Qt::Key_Right);
+    QVERIFY(ringShownOn(h, 6));
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(h.game->cards().at(6).isFaceUp);
+}
+
+VIEWS_TEST_MAIN(KeyboardPlayTest)
 #include "tst_keyboardplay.moc"

@@ -6,6 +6,8 @@
 #include "SettingsStore.h"
 #include "ViewHarness.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QtTest>
 
 namespace {
@@ -132,6 +134,8 @@ private slots:
     void removeMatchBoard();
     void versusBoard();
     void finishedGame();
+    void keyboardFocusRing();
+    void darkPalette();
     void layouts_data();
     void layouts();
 };
@@ -297,6 +301,58 @@ void ScreenshotTest::finishedGame()
     QCOMPARE(h.item("timeLine")->property("text").toString(), QStringLiteral("Time: 01:15"));
     QQuickItem *toggle = h.item("versusModeCheckBox");
     QVERIFY(toggle->mapToScene(QPointF(0, toggle->height())).y() <= h.windowSize().height());
+}
+
+void ScreenshotTest::keyboardFocusRing()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    QTest::keyClick(h.view.get(), Qt::Key_Down);
+    QTest::keyClick(h.view.get(), Qt::Key_Right);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    h.settle();
+    const Shot shot = take(h, QStringLiteral("09-keyboard-focus"));
+    checkBoard(h, shot);
+    // The ring around card 5, in the palette's highlight colour, 4.5 points outside the card.
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+    const QRectF r = h.expectedRect(5);
+    for (const QPoint p : {QPoint(int(r.left() - 4.5), int(r.center().y())), QPoint(int(r.center().x()), int(r.bottom() + 4.5))})
+        QVERIFY2(Pixels::near(shot.image.pixel(p), highlight, 30), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    const QRectF other = h.expectedRect(6);
+    QVERIFY(Pixels::near(shot.image.pixel(int(other.left() - 4.5), int(other.center().y())), shot.background, 4));
+}
+
+void ScreenshotTest::darkPalette()
+{
+    const QPalette light = QGuiApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 42));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 240));
+    dark.setColor(QPalette::Base, QColor(28, 28, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 240));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 240));
+    dark.setColor(QPalette::Highlight, QColor(10, 132, 255));
+    QGuiApplication::setPalette(dark);
+    {
+        ViewHarness h;
+        QVERIFY(h.show());
+        h.startSolo();
+        h.game->flipCard(h.game->cards().at(0));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
+        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
+        h.settle();
+        const Shot shot = take(h, QStringLiteral("09-dark-palette"));
+        QVERIFY(qGray(shot.background.rgb()) < 60);
+        checkBoard(h, shot);
+        // Light header text on the dark band.
+        int brightest = 0;
+        for (int x = 240; x < shot.image.width(); x += 2)
+            brightest = std::max(brightest, qGray(shot.image.pixel(x, 30)));
+        QVERIFY(brightest > 200);
+    }
+    QGuiApplication::setPalette(light);
 }
 
 void ScreenshotTest::layouts_data()

@@ -26,6 +26,8 @@ private slots:
     void cardSize();
     void gridTop_data();
     void gridTop();
+    void arrowKeys_data();
+    void arrowKeys();
     void faceValues_data();
     void faceValues();
     void rotationNarrowsWithPerspective_data();
@@ -34,6 +36,8 @@ private slots:
     void roundedPictureFillsAndCrops_data();
     void roundedPictureFillsAndCrops();
     void providerServesTheCardsPicture();
+    void cardBackIsOnePicture_data();
+    void cardBackIsOnePicture();
     void sidebarLines_data();
     void sidebarLines();
     void cardNames_data();
@@ -94,6 +98,33 @@ void ViewLogicTest::gridTop()
     QFETCH(double, grid);
     QFETCH(double, top);
     QCOMPARE(boardGridTop(stack, grid), top);
+}
+
+void ViewLogicTest::arrowKeys_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    // A 4 x 3 board: 0..3, 4..7, 8..11.
+    QTest::newRow("right") << 5 << int(Qt::Key_Right) << 6;
+    QTest::newRow("right at the row's end stays") << 7 << int(Qt::Key_Right) << 7;
+    QTest::newRow("left") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("left at the row's start stays") << 4 << int(Qt::Key_Left) << 4;
+    QTest::newRow("up") << 5 << int(Qt::Key_Up) << 1;
+    QTest::newRow("up in the first row stays") << 2 << int(Qt::Key_Up) << 2;
+    QTest::newRow("down") << 5 << int(Qt::Key_Down) << 9;
+    QTest::newRow("down in the last row stays") << 10 << int(Qt::Key_Down) << 10;
+    QTest::newRow("other keys") << 5 << int(Qt::Key_A) << 5;
+    QTest::newRow("no current card") << -1 << int(Qt::Key_Right) << -1;
+}
+
+void ViewLogicTest::arrowKeys()
+{
+    QFETCH(int, index);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QCOMPARE(neighbourCard(index, 12, 4, key), expected);
 }
 
 void ViewLogicTest::faceValues_data()
@@ -270,7 +301,7 @@ void ViewLogicTest::providerServesTheCardsPicture()
     const QImage picture = bandedPicture(QSize(200, 100), QColor(200, 40, 40));
     cards.setCards({MemoryCard(picture, QUuid::createUuid())});
     const QString id = cards.cards().first().id.toString(QUuid::WithoutBraces);
-    CardImageProvider provider(&cards);
+    CardImageProvider provider(&cards, QString());
 
     QSize size;
     const QImage out = provider.requestImage(id + QStringLiteral("?corner=0.25"), &size, QSize(40, 40));
@@ -287,6 +318,59 @@ void ViewLogicTest::providerServesTheCardsPicture()
     QVERIFY(provider.requestImage(QUuid::createUuid().toString(QUuid::WithoutBraces), &size, QSize(40, 40)).isNull());
     cards.setCards({});
     QVERIFY(provider.requestImage(id, &size, QSize(40, 40)).isNull());
+}
+
+void ViewLogicTest::cardBackIsOnePicture_data()
+{
+    QTest::addColumn<double>("side");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("smallest card") << 70.0 << 1.0;
+    QTest::newRow("4 x 3 board") << 500.0 / 3 << 1.0;
+    QTest::newRow("twice the pixels") << 132.0 << 2.0;
+}
+
+void ViewLogicTest::cardBackIsOnePicture()
+{
+    QFETCH(double, side);
+    QFETCH(double, scale);
+    // A logo of one colour in its middle, transparent around it.
+    QImage logo(40, 40, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    QPainter(&logo).fillRect(10, 10, 20, 20, QColor(250, 120, 20));
+    const double margin = 6;
+    const QImage back = cardBackImage(side, margin, scale, logo);
+    QCOMPARE(back.width(), int(std::ceil((side + 2 * margin) * scale)));
+
+    const auto at = [&](double u, double v) {
+        return back.pixel(int((margin + u * side) * scale), int((margin + v * side) * scale));
+    };
+    // The gradient runs from the top left to the bottom right: the same colour
+    // along each anti-diagonal.
+    for (const QPointF uv : {QPointF(0.15, 0.5), QPointF(0.5, 0.15), QPointF(0.85, 0.5), QPointF(0.3, 0.3),
+                             QPointF(0.7, 0.75)}) {
+        const double t = (uv.x() + uv.y()) / 2;
+        const QColor expected = QColor::fromRgbF(float(0.08 - 0.05 * t), float(0.66 - 0.24 * t), float(0.74 - 0.20 * t));
+        QVERIFY2(near(at(uv.x(), uv.y()), expected, 3), qPrintable(QStringLiteral("at %1,%2").arg(uv.x()).arg(uv.y())));
+        QCOMPARE(qAlpha(at(uv.x(), uv.y())), 255);
+    }
+    // The logo fits the middle 35 %: its coloured half (the middle 17.5 %) shows there.
+    QVERIFY(near(at(0.5, 0.5), QColor(250, 120, 20), 8));
+    QVERIFY(!near(at(0.5, 0.5 - 0.35 / 2 - 0.03), QColor(250, 120, 20), 60));
+    // The light outline on the edge, lighter than the gradient inside it.
+    QVERIFY(qGreen(at(0.5, 0)) > qGreen(at(0.5, 0.05)));
+    // The shadow: dark, translucent and fading outwards beyond the card; nothing at the picture's corner.
+    const int mid = back.width() / 2;
+    const QRgb justOutside = back.pixel(mid, int((margin - 1) * scale));
+    const QRgb further = back.pixel(mid, int((margin - 2) * scale));
+    QVERIFY(qAlpha(justOutside) > qAlpha(further));
+    QVERIFY(qAlpha(further) > 0 && qAlpha(justOutside) < 128);
+    QCOMPARE(qAlpha(back.pixel(0, 0)), 0);
+    // Rounded corners: the outline's corner lies inside the card's square.
+    QVERIFY(qAlpha(at(0.01, 0.01)) < 128);
+    // Without a logo, still a back.
+    const QImage plain = cardBackImage(side, margin, scale, QImage());
+    QVERIFY(near(plain.pixel(plain.width() / 2, plain.height() / 2), QColor::fromRgb(at(0.2, 0.8)), 2));
 }
 
 void ViewLogicTest::sidebarLines_data()

@@ -1,0 +1,220 @@
+// Frame times of the card flip on the largest board (8 x 5 cards, 1580 x 900)
+// with the shipped Cyberpunk deck, in a real window. Every frame of each 0.45 s
+// turn is timed from Qt's frameSwapped signal: the interval from one swap to the
+// next (what the eye sees), and the work of the frame itself, from the start of
+// the scene-graph sync to the swap. Turns of one card (a first card) and of two
+// at once (the turn-back after a miss) are measured; no pair is ever found, so
+// the board stays full.
+//
+//   bench_frames [--moves N] [--resources DIR]
+#include "AlertQueue.h"
+#include "InstallViews.h"
+#include "Localization.h"
+#include "MemoryGame.h"
+#include "NotificationCenter.h"
+#include "Scheduler.h"
+#include "Services.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VendraloPlugin)
+
+namespace {
+
+struct Frame
+{
+    qint64 syncStart = -1; // ns
+    qint64 swapped = -1;   // ns
+};
+
+// Filled from the render thread when the loop is threaded.
+struct FrameLog
+{
+    QMutex mutex;
+    QList<Frame> frames;
+    qint64 pendingSync = -1;
+    bool renderThread = false;
+};
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype i = std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5));
+    return values.at(i);
+}
+
+struct Series
+{
+    QList<double> intervals; // ms between successive swaps during a turn
+    QList<double> work;      // ms from sync start to swap
+    QList<double> firstFrame; // ms from the model change to the first swap
+    int turns = 0;
+};
+
+void collect(FrameLog &log, qint64 from, qint64 to, Series &out)
+{
+    QMutexLocker lock(&log.mutex);
+    qint64 previous = from;
+    bool first = true;
+    for (const Frame &f : std::as_const(log.frames)) {
+        if (f.swapped <= from || f.swapped > to)
+            continue;
+        const double interval = (f.swapped - previous) / 1e6;
+        if (first)
+            out.firstFrame.append(interval);
+        else
+            out.intervals.append(interval);
+        if (f.syncStart >= 0 && f.syncStart <= f.swapped) {
+            out.work.append((f.swapped - f.syncStart) / 1e6);
+            if (qEnvironmentVariableIsSet("BENCH_FRAMES_TRACE") && (f.swapped - f.syncStart) > 20000000)
+                std::printf("slow frame: turn %d, %.1f ms after the change, work %.1f ms\n", out.turns,
+                            (f.swapped - from) / 1e6, (f.swapped - f.syncStart) / 1e6);
+        }
+        previous = f.swapped;
+        first = false;
+    }
+    ++out.turns;
+}
+
+void print(const char *name, const Series &s)
+{
+    std::printf("%s: %d turns, %lld frames\n", name, s.turns, static_cast<long long>(s.intervals.size() + s.firstFrame.size()));
+    std::printf("  frame interval ms: median %.2f  p95 %.2f  worst %.2f  (over 16.7: %lld)\n",
+                percentile(s.intervals, 0.5), percentile(s.intervals, 0.95), percentile(s.intervals, 1.0),
+                static_cast<long long>(std::count_if(s.intervals.begin(), s.intervals.end(), [](double v) { return v > 16.7; })));
+    std::printf("  frame work ms:     median %.2f  p95 %.2f  worst %.2f\n", percentile(s.work, 0.5),
+                percentile(s.work, 0.95), percentile(s.work, 1.0));
+    std::printf("  first frame after the change ms: median %.2f  worst %.2f\n", percentile(s.firstFrame, 0.5),
+                percentile(s.firstFrame, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    int moves = 15;
+    QString resources = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--moves"))
+            moves = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--resources"))
+            resources = args.at(i + 1);
+    }
+    Localization::install();
+
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    createDefaultSettings(settings);
+    settings.setInteger(SettingsKeys::amountCards, 6);
+    settings.setInteger(SettingsKeys::amountRounds, 1);
+    settings.setInteger(SettingsKeys::playSounds, 0);
+    settings.setString(SettingsKeys::cardDeck, QStringLiteral("Cyberpunk"));
+    NotificationCenter notifications;
+    QtScheduler scheduler;
+    AlertQueue alerts(&scheduler);
+    Services services;
+    services.settings = &settings;
+    services.notifications = &notifications;
+    services.scheduler = &scheduler;
+    services.alerts = &alerts;
+    services.resourceDirectory = resources;
+    services.applicationSupportDirectory = dir.path();
+    MemoryGame game(services);
+
+    QQuickView view;
+    installViews(*view.engine(), game, resources);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&game)}});
+    view.setSource(QUrl(QStringLiteral("qrc:/Vendralo/ContentView.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.resize(1580, 900);
+
+    QElapsedTimer clock;
+    clock.start();
+    FrameLog log;
+    QThread *guiThread = QThread::currentThread();
+    QObject::connect(&view, &QQuickWindow::beforeSynchronizing, &view, [&] {
+        QMutexLocker lock(&log.mutex);
+        log.pendingSync = clock.nsecsElapsed();
+    }, Qt::DirectConnection);
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        QMutexLocker lock(&log.mutex);
+        log.frames.append(Frame{log.pendingSync, clock.nsecsElapsed()});
+        log.pendingSync = -1;
+        log.renderThread = QThread::currentThread() != guiThread;
+    }, Qt::DirectConnection);
+
+    view.show();
+    game.setPlayerName(QStringLiteral("Bench"));
+    game.startNewGame();
+    if (game.cards().size() != 40) {
+        std::fprintf(stderr, "no 40-card board from %s\n", qPrintable(resources));
+        return 1;
+    }
+    wait(1500); // first frames, picture uploads
+
+    const int turn = 450;
+    const int tail = 40; // the last frame of a turn lands just after 0.45 s
+    // The first move of a process pays for the renderer's first use of the
+    // front's drawing state (llvmpipe compiles it then); it is shown apart.
+    Series warmUp;
+    Series warmUpBack;
+    Series one;
+    Series two;
+    const QList<MemoryCard> &cards = game.cards();
+    for (int m = 0; m <= moves; ++m) {
+        Series &first = m == 0 ? warmUp : one;
+        Series &back = m == 0 ? warmUpBack : two;
+        // Two cards of different pairs, in a different place each move.
+        const int a = (m * 7) % 40;
+        int b = (a + 1) % 40;
+        while (cards.at(b).pairID == cards.at(a).pairID)
+            b = (b + 1) % 40;
+
+        qint64 t0 = clock.nsecsElapsed();
+        game.flipCard(cards.at(a));
+        wait(turn + tail);
+        collect(log, t0, t0 + qint64(turn + tail) * 1000000, first);
+        wait(200);
+
+        game.flipCard(cards.at(b)); // the miss: turned back one second later
+        wait(1000 - 20);
+        t0 = clock.nsecsElapsed();
+        wait(20 + turn + tail);
+        collect(log, t0, t0 + qint64(20 + turn + tail) * 1000000, back);
+        wait(200);
+    }
+
+    std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s\n",
+                log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()));
+    print("first move of the process, one card turning", warmUp);
+    print("first move of the process, two cards turning back", warmUpBack);
+    print("one card turning", one);
+    print("two cards turning back", two);
+    return 0;
+}
