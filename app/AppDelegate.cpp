@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AlertQueue.h"
+#include "InstallViews.h"
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
 #include "PicturesFolderLibrary.h"
@@ -105,6 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    installViews(*m_engine, *m_game, m_services.resourceDirectory);
     QQuickWindow *window = createWindow(QStringLiteral("MainWindow.qml"),
                                         {{QStringLiteral("game"), QVariant::fromValue(m_game.get())},
                                          {QStringLiteral("delegate"), QVariant::fromValue(this)},

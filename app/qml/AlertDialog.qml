@@ -41,4 +41,5 @@ Dialog {
         target: dialog.alerts
         function onChanged() { dialog.showFront() }
     }
+    Component.onCompleted: showFront()
 }

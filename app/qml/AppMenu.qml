@@ -7,12 +7,16 @@ ToolButton {
     required property var delegate
     signal aboutRequested()
 
+    // The menu is made at its first opening, not at start-up.
+    property Menu menu: null
     function openMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(button)
         menu.popup(button, 0, button.height)
     }
 
-    width: 36
-    height: 36
+    width: 30
+    height: 30
     focusPolicy: Qt.TabFocus
     Accessible.name: qsTrId("menu_button")
     ToolTip.visible: hovered
@@ -37,30 +41,32 @@ ToolButton {
         }
     }
 
-    Menu {
-        id: menu
-        MenuEntry {
-            text: qsTrId("menu_preferences")
-            shortcutText: "Ctrl+,"
-            onTriggered: button.delegate.showPreferences()
-        }
-        MenuEntry {
-            text: qsTrId("menu_full_screen")
-            shortcutText: "F11"
-            checkable: true
-            checked: button.delegate.fullScreen
-            onTriggered: button.delegate.toggleFullScreen()
-        }
-        MenuSeparator {}
-        MenuEntry {
-            text: qsTrId("menu_about")
-            onTriggered: button.aboutRequested()
-        }
-        MenuSeparator {}
-        MenuEntry {
-            text: qsTrId("menu_quit")
-            shortcutText: "Ctrl+Q"
-            onTriggered: button.delegate.quit()
+    Component {
+        id: menuComponent
+        Menu {
+            MenuEntry {
+                text: qsTrId("menu_preferences")
+                shortcutText: "Ctrl+,"
+                onTriggered: button.delegate.showPreferences()
+            }
+            MenuEntry {
+                text: qsTrId("menu_full_screen")
+                shortcutText: "F11"
+                checkable: true
+                checked: button.delegate.fullScreen
+                onTriggered: button.delegate.toggleFullScreen()
+            }
+            MenuSeparator {}
+            MenuEntry {
+                text: qsTrId("menu_about")
+                onTriggered: button.aboutRequested()
+            }
+            MenuSeparator {}
+            MenuEntry {
+                text: qsTrId("menu_quit")
+                shortcutText: "Ctrl+Q"
+                onTriggered: button.delegate.quit()
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Vendralo
 import Vendralo.App
 
 // The main window: the game's main view, and above its empty header corner the
@@ -15,18 +16,20 @@ Window {
     title: ""
     color: palette.window
 
-    MainViewPlaceholder {
+    ContentView {
         objectName: "contentView"
         anchors.fill: parent
+        focus: true
         game: window.game
     }
 
+    // In the header's empty corner, clear of the sidebar's logo below it.
     AppMenu {
         id: appMenu
-        x: 16
-        y: 12
+        x: 6
+        y: 6
         delegate: window.delegate
-        onAboutRequested: about.open()
+        onAboutRequested: window.dialog("about", aboutDialog).open()
     }
 
     Shortcut {
@@ -49,15 +52,38 @@ Window {
         onActivated: appMenu.openMenu()
     }
 
-    AboutDialog {
-        id: about
+    // Dialogs are made when first needed, which keeps the start short.
+    property var dialogs: ({})
+    function dialog(name, component) {
+        if (!dialogs[name])
+            dialogs[name] = component.createObject(window.contentItem)
+        return dialogs[name]
     }
 
-    AlertDialog {
-        alerts: window.alerts
+    Component {
+        id: aboutDialog
+        AboutDialog {}
     }
-
-    PhotoAccessDialog {
-        delegate: window.delegate
+    Component {
+        id: alertDialog
+        AlertDialog { alerts: window.alerts }
+    }
+    Component {
+        id: photoAccessDialog
+        PhotoAccessDialog { delegate: window.delegate }
+    }
+    Connections {
+        target: window.alerts
+        function onChanged() {
+            if (window.alerts.hasAlert)
+                window.dialog("alert", alertDialog)
+        }
+    }
+    Connections {
+        target: window.delegate
+        function onPhotoAccessQuestionChanged() {
+            if (window.delegate.photoAccessQuestion)
+                window.dialog("photoAccess", photoAccessDialog)
+        }
     }
 }

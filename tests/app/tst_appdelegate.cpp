@@ -266,12 +266,12 @@ void TestAppDelegate::alertsAreShownOneAfterTheOther()
     App app;
     QQuickWindow *window = app.launch();
     QVERIFY(window);
-    QObject *dialog = window->findChild<QObject *>("alertDialog");
-    QVERIFY(dialog);
     app.env.alerts.enqueue(Alert{QStringLiteral("First"), QStringLiteral("Details"), QStringLiteral("OK")});
     app.env.alerts.enqueue(Alert{QStringLiteral("Second"), QString(), QStringLiteral("OK")});
-    QVERIFY(!dialog->property("visible").toBool());
+    QVERIFY(!window->findChild<QObject *>("alertDialog")); // nothing appears before the current event is over
     app.env.scheduler.runPosted();
+    QObject *dialog = window->findChild<QObject *>("alertDialog");
+    QVERIFY(dialog);
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("First"));
     QMetaObject::invokeMethod(dialog, "accept");
@@ -287,13 +287,16 @@ void TestAppDelegate::photoAccessQuestionWaitsForTheAnswer()
     App app;
     QQuickWindow *window = app.launch();
     QVERIFY(window);
-    QObject *dialog = window->findChild<QObject *>("photoAccessDialog");
-    QVERIFY(dialog);
+    QObject *dialog = nullptr;
     for (bool allow : {true, false}) {
         bool sawQuestion = false;
         QTimer::singleShot(0, [&] {
-            sawQuestion = dialog->property("visible").toBool() && app.delegate->isAskingPhotoAccess();
-            QMetaObject::invokeMethod(dialog, allow ? "accept" : "reject");
+            dialog = window->findChild<QObject *>("photoAccessDialog");
+            sawQuestion = dialog && dialog->property("visible").toBool() && app.delegate->isAskingPhotoAccess();
+            if (dialog)
+                QMetaObject::invokeMethod(dialog, allow ? "accept" : "reject");
+            else
+                app.delegate->answerPhotoAccess(!allow); // ends the wait; the comparison below fails
         });
         QCOMPARE(app.delegate->askPhotoAccess(), allow);
         QVERIFY(sawQuestion);

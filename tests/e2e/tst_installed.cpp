@@ -1,6 +1,7 @@
 #include "X11Session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -122,7 +123,17 @@ private slots:
         QCOMPARE(m_x.minimumSize(window), QSize(1100, 700));
         QCOMPARE(m_x.maximumSize(window), QSize(1100, 700));
         QCOMPARE(run->setting(QStringLiteral("AmountCards")).toInt(), 1);
-        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("main-window.png"))));
+        const QImage idle = m_x.grab(window);
+        QVERIFY(idle.save(screenshotPath(QStringLiteral("main-window.png"))));
+
+        // The menu drops from the button in the top-left corner, over the logo
+        // (the name field's blinking cursor elsewhere does not count).
+        const QRect menuArea(0, 32, 236, 130);
+        m_x.pressChord({QStringLiteral("F10")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window).copy(menuArea) != idle.copy(menuArea), 20000);
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("menu.png"))));
+        m_x.pressChord({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window).copy(menuArea) == idle.copy(menuArea), 20000);
 
         m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
         Window panel = 0;
@@ -151,6 +162,40 @@ private slots:
         QCOMPARE(m_x.maximumSize(window), QSize(1580, 900));
         QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("largest-board.png"))));
         closeAndCheck(*run, window);
+    }
+
+    void closingDuringAGameStoresNothing()
+    {
+        auto run = launch({});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        // The name field has the focus at start: a name and Return start a game.
+        m_x.type(QStringLiteral("Ada\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("GameIsActive")).toInt(), 1, 20000);
+        const QImage start = m_x.grab(window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window) != start, 20000);
+        // Turn the first card with the keyboard and wait for the turn to end.
+        const QImage dealt = m_x.grab(window);
+        m_x.pressChord({QStringLiteral("space")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window) != dealt, 20000);
+        // Settled: the board has not changed for a second (the flip takes 0.45 s;
+        // the sidebar's clock runs on).
+        const QRect board(240, 60, 1100 - 240, 700 - 60);
+        QImage shown = m_x.grab(window).copy(board);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        const auto settled = [&] {
+            const QImage now = m_x.grab(window).copy(board);
+            if (now != shown) {
+                shown = now;
+                unchanged.restart();
+            }
+            return unchanged.elapsed() >= 1000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("game.png"))));
+        closeAndCheck(*run, window);
+        QVERIFY(!QFile::exists(run->home.path() + QStringLiteral("/data/Vendralo/highscores.json")));
     }
 
     void launchesInFullScreen()
