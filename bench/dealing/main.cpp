@@ -190,20 +190,35 @@ void measureSpeed(Rig &rig, const QString &deck, int rounds)
     QList<double> fullDecodes;
     QElapsedTimer clock;
     for (int i = 0; i < rounds + 2; ++i) {
-        clock.start();
-        rig.deal(deck);
-        const double dealMs = clock.nsecsElapsed() / 1e6;
-
+        auto timeDeal = [&] {
+            clock.start();
+            rig.deal(deck);
+            return clock.nsecsElapsed() / 1e6;
+        };
         // The same work without the deal around it: 20 of the files, one after the other.
+        auto timeDecode = [&] {
+            QStringList sample = files;
+            std::shuffle(sample.begin(), sample.end(), *QRandomGenerator::global());
+            sample.resize(20);
+            clock.start();
+            for (const QString &file : std::as_const(sample)) {
+                if (decodePictureToFill(file, QSize(512, 512)).isNull())
+                    std::exit(2);
+            }
+            return clock.nsecsElapsed() / 1e6;
+        };
+        // Taking turns at going first evens out what the one leaves the other (caches, clock speed).
+        double dealMs = 0;
+        double decodeMs = 0;
+        if (i % 2) {
+            decodeMs = timeDecode();
+            dealMs = timeDeal();
+        } else {
+            dealMs = timeDeal();
+            decodeMs = timeDecode();
+        }
         QStringList sample = files;
         std::shuffle(sample.begin(), sample.end(), *QRandomGenerator::global());
-        sample.resize(20);
-        clock.start();
-        for (const QString &file : std::as_const(sample)) {
-            if (decodePictureToFill(file, QSize(512, 512)).isNull())
-                std::exit(2);
-        }
-        const double decodeMs = clock.nsecsElapsed() / 1e6;
 
         clock.start();
         for (int k = 0; k < 5; ++k)
