@@ -1,6 +1,8 @@
 // The real Qt Multimedia player on MP3 files made by sox. The test machines
 // have no sound device, so this is also the check that playing there neither
-// crashes nor hangs.
+// crashes nor hangs. Built a second time with VENDRALO_WITH_NULL_SINK, the
+// same tests run against a PulseAudio server with a null sink: a real device
+// that makes no noise.
 #include "ConsoleRecorder.h"
 #include "MemoryGame.h"
 #include "QtAudioPlayer.h"
@@ -10,6 +12,8 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,6 +37,7 @@ class AudioPlayerTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void playsToTheEnd();
     void destroyingStopsPlayback();
     void effectsInQuickSuccession();
@@ -47,14 +52,42 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<QtAudioPlayerFactory> m_factory;
+    QProcess m_soundServer;
 };
 
 void AudioPlayerTest::initTestCase()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty(),
              "sox makes the test sounds; scripts/install-deps installs it");
+#ifdef VENDRALO_WITH_NULL_SINK
+    // Started before the first multimedia object, so that Qt finds the device.
+    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse/native");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(), "scripts/install-deps installs it");
+    m_soundServer.setStandardOutputFile(QProcess::nullDevice());
+    m_soundServer.setStandardErrorFile(QProcess::nullDevice());
+    m_soundServer.start(QStringLiteral("pulseaudio"),
+                        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=nullsink"),
+                         QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix")});
+    QVERIFY(m_soundServer.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 15000);
+#endif
     m_factory = std::make_unique<QtAudioPlayerFactory>();
     QCOMPARE(qgetenv("QT_MEDIA_BACKEND"), QByteArray("gstreamer"));
+#ifdef VENDRALO_WITH_NULL_SINK
+    QVERIFY(!QMediaDevices::audioOutputs().isEmpty());
+#endif
+}
+
+void AudioPlayerTest::cleanupTestCase()
+{
+    m_factory.reset();
+    if (m_soundServer.state() != QProcess::NotRunning) {
+        m_soundServer.terminate();
+        if (!m_soundServer.waitForFinished(10000))
+            m_soundServer.kill();
+        m_soundServer.waitForFinished(5000);
+    }
 }
 
 QString AudioPlayerTest::makeTone(const QString &name, double seconds)
