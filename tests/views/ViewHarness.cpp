@@ -193,6 +193,17 @@ void ViewHarness::startSolo(const QString &name)
     settle(0);
 }
 
+void ViewHarness::findAllPairs()
+{
+    for (int i = 0; i < game->cards().size(); ++i) {
+        if (game->cards().at(i).isMatched)
+            continue;
+        const int partner = partnerOf(i);
+        game->flipCard(game->cards().at(i));
+        game->flipCard(game->cards().at(partner));
+    }
+}
+
 int ViewHarness::partnerOf(int index) const
 {
     const QList<MemoryCard> &cards = game->cards();

@@ -62,6 +62,8 @@ public:
     QString save(const QImage &image, const QString &name) const;
 
     void startSolo(const QString &name = QStringLiteral("Ann"));
+    // Turns every pair of the board not yet found, through the model.
+    void findAllPairs();
     // The index of the other card of index's pair.
     int partnerOf(int index) const;
     // A card that does not pair with index.

@@ -36,18 +36,6 @@ QString accessibleName(QObject *object)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-void finishGame(ViewHarness &h)
-{
-    for (int i = 0; i < h.game->cards().size(); ++i) {
-        if (h.game->cards().at(i).isMatched)
-            continue;
-        const int partner = h.partnerOf(i);
-        h.game->flipCard(h.game->cards().at(i));
-        h.game->flipCard(h.game->cards().at(partner));
-    }
-    h.settle();
-}
-
 } // namespace
 
 class ContentViewTest : public QObject
@@ -225,7 +213,8 @@ void ContentViewTest::sidebarActions()
 
     h.startSolo();
     QCOMPARE(actions(), (QList<bool>{true, true, false, true}));
-    finishGame(h);
+    h.findAllPairs();
+    h.settle();
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
     QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);

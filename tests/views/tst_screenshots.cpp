@@ -106,17 +106,6 @@ void checkFrame(const Shot &shot, bool headerHasText = true)
     QVERIFY2(qAbs(centre - (236 + img.width() - 16) / 2.0) <= 3, qPrintable(QStringLiteral("header centred at %1").arg(centre)));
 }
 
-void playAllPairs(ViewHarness &h)
-{
-    for (int i = 0; i < h.game->cards().size(); ++i) {
-        if (h.game->cards().at(i).isMatched)
-            continue;
-        const int partner = h.partnerOf(i);
-        h.game->flipCard(h.game->cards().at(i));
-        h.game->flipCard(h.game->cards().at(partner));
-    }
-}
-
 const QSize windowForLayout[] = {{1100, 700}, {1100, 700}, {1150, 760}, {1220, 760}, {1320, 760}, {1420, 760}, {1580, 900}};
 
 } // namespace
@@ -287,7 +276,7 @@ void ScreenshotTest::finishedGame()
     h.startSolo();
     h.game->flipCard(h.game->cards().at(0));
     h.services.scheduler.advance(75000);
-    playAllPairs(h);
+    h.findAllPairs();
     QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
     // Full lists, to see that the actions stay in the window below them.
     MemoryGameInternals::setHighscores(*h.game, times, failures, {});
