@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 #include "Localization.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VendraloPlugin)
@@ -18,6 +21,23 @@ QIcon builtInIcon()
     return icon;
 }
 
+// Without a graphics device, OpenGL is a software rasteriser that compiles every
+// shader at the first frame; Qt Quick's own software renderer draws the same
+// scene (the views use no shader effects) and starts several times faster.
+bool hasGraphicsDevice()
+{
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty()
+        || QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
+}
+
+void chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return; // the user's choice
+    if (!hasGraphicsDevice())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -30,6 +50,7 @@ int main(int argc, char *argv[])
     app.setDesktopFileName(QStringLiteral("io.github.vendralo.Vendralo"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo"), builtInIcon()));
     Localization::install();
+    chooseRenderer();
 
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
