@@ -29,8 +29,12 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
             *error = QStringLiteral("No application-support folder");
         return false;
     }
+    // Unbuffered: QSaveFile misses a write error that only shows when its
+    // buffer is flushed in commit() (a full disk), and would then put an empty
+    // file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;
