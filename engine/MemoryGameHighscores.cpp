@@ -1,6 +1,7 @@
 #include "MemoryGame.h"
 
 #include "AlertQueue.h"
+#include "ConsoleLine.h"
 #include "HighscorePage.h"
 #include "HighscoreRanking.h"
 #include "HighscoreStore.h"
@@ -8,6 +9,8 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "UrlOpener.h"
+
+#include <QDir>
 
 namespace {
 
@@ -138,8 +141,9 @@ void MemoryGame::openHighscoresHTML()
                                              Localization::text("ok")});
         return;
     }
-    if (m_services.urlOpener)
-        m_services.urlOpener->open(QUrl::fromLocalFile(path));
+    // The page stays written either way; without a browser the console says where it is.
+    if (!m_services.urlOpener || !m_services.urlOpener->open(QUrl::fromLocalFile(path)))
+        consoleLine(QStringLiteral("Highscore-Seite konnte nicht geöffnet werden: ") + QDir::toNativeSeparators(path));
 }
 
 QUrl MemoryGame::highscoreFolderURL() const
