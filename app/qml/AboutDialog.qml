@@ -5,8 +5,10 @@ import QtQuick.Layouts
 // Version and credits.
 Dialog {
     id: dialog
+    objectName: "aboutDialog"
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
     title: qsTrId("about_title")
     width: 460
     standardButtons: Dialog.Close

@@ -16,6 +16,7 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
     closePolicy: Popup.CloseOnEscape
     title: alerts.message
     width: Math.min(480, parent ? parent.width - 80 : 480)

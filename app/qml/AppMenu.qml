@@ -44,6 +44,9 @@ ToolButton {
     Component {
         id: menuComponent
         Menu {
+            objectName: "appMenu"
+            // Takes the keyboard while open: arrows, Return and Escape.
+            focus: true
             MenuEntry {
                 text: qsTrId("menu_preferences")
                 shortcutText: "Ctrl+,"

@@ -10,6 +10,7 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
     closePolicy: Popup.NoAutoClose
     visible: delegate.photoAccessQuestion
     title: qsTrId("photo_access_title")

@@ -132,8 +132,8 @@
         <translation>Ein Memory-Spiel mit Kartenpaaren für eine Person oder für zwei, die sich an einem Computer abwechseln.</translation>
     </message>
     <message id="about_credits">
-        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</source>
-        <translation>Erstellt mit Qt 6 (GNU LGPL 3). Kartenbilder, Klänge, Logo und Symbol wurden für Vendralo gestaltet. Einige Kartenbilder zeigen Emoji der Schrift Noto Color Emoji (SIL Open Font License 1.1); die Schrift des Logos ist DejaVu Sans (Bitstream-Vera-Lizenz).</translation>
+        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Most card pictures show emoji of the Noto Color Emoji font by Google (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans Bold (Bitstream Vera licence).</source>
+        <translation>Erstellt mit Qt 6 (GNU LGPL 3). Kartenbilder, Klänge, Logo und Symbol wurden für Vendralo gestaltet. Die meisten Kartenbilder zeigen Emoji der Schrift Noto Color Emoji von Google (SIL Open Font License 1.1); die Schrift des Logos ist DejaVu Sans Bold (Bitstream-Vera-Lizenz).</translation>
     </message>
     <message id="preferences_title">
         <source>Preferences</source>

@@ -132,8 +132,8 @@
         <translation>A card-pairs memory game for one player, or for two players taking turns at one computer.</translation>
     </message>
     <message id="about_credits">
-        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</source>
-        <translation>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Some card pictures show emoji of the Noto Color Emoji font (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans (Bitstream Vera licence).</translation>
+        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Most card pictures show emoji of the Noto Color Emoji font by Google (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans Bold (Bitstream Vera licence).</source>
+        <translation>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Most card pictures show emoji of the Noto Color Emoji font by Google (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans Bold (Bitstream Vera licence).</translation>
     </message>
     <message id="preferences_title">
         <source>Preferences</source>

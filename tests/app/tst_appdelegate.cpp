@@ -69,6 +69,7 @@ private slots:
     void closingDuringAGameClearsTheFlagAndStoresNothing();
     void terminationClearsTheFlagSilently();
     void preferencesPanelDrivesTheMainWindow();
+    void menuWorksFromTheKeyboard();
     void alertsAreShownOneAfterTheOther();
     void photoAccessQuestionWaitsForTheAnswer();
 };
@@ -259,6 +260,35 @@ void TestAppDelegate::preferencesPanelDrivesTheMainWindow()
     QVERIFY(!cards->isEnabled());
     QVERIFY(!panel->findChild<QQuickItem *>("roundsStepper")->isEnabled());
     QVERIFY(deck->isEnabled());
+}
+
+void TestAppDelegate::menuWorksFromTheKeyboard()
+{
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F10);
+    QObject *menu = window->findChild<QObject *>("appMenu");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    // Preferences, Full Screen, About.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    QObject *about = window->findChild<QObject *>("aboutDialog");
+    QVERIFY(about);
+    QTRY_VERIFY(about->property("opened").toBool());
+    QVERIFY(!menu->property("visible").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!about->property("visible").toBool());
+
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(app.delegate->isFullScreen());
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(app.delegate->preferencesWindow());
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(app.terminations, 1);
 }
 
 void TestAppDelegate::alertsAreShownOneAfterTheOther()
