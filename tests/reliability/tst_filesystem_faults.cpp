@@ -378,12 +378,32 @@ void FilesystemFaultsTest::highscoreFileIsAFolder()
     QVERIFY(f.startsAgain());
 }
 
+namespace {
+// Whether this machine lets the test mount a tmpfs and a read-only bind mount:
+// tried once on a folder of its own.
+bool mountsWork()
+{
+    char folder[] = "/tmp/vendralo-mount-probe-XXXXXX";
+    if (!mkdtemp(folder))
+        return false;
+    bool works = mount("tmpfs", folder, "tmpfs", 0, "size=64k") == 0;
+    if (works) {
+        works = mount(folder, folder, nullptr, MS_BIND, nullptr) == 0
+                && mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        umount2(folder, MNT_DETACH);
+        umount2(folder, MNT_DETACH);
+    }
+    rmdir(folder);
+    return works;
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     // A mount namespace of its own, made before any thread starts, lets the
     // test mount what it needs; the mounts vanish with the process.
     canMount = geteuid() == 0 && unshare(CLONE_NEWNS) == 0
-               && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+               && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 && mountsWork();
     QGuiApplication app(argc, argv);
     FilesystemFaultsTest test;
     return QTest::qExec(&test, argc, argv);
