@@ -6,7 +6,6 @@
 #include "X11Session.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,28 +15,12 @@
 
 namespace {
 
-QProcessEnvironment freshEnvironment(const QString &home, const QString &display)
-{
-    for (const char *dir : {"config", "data", "cache", "runtime"})
-        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(dir));
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-    return env;
-}
-
 // Milliseconds from start to the first frame; negative when none came in time.
 double timeToFirstFrame(X11Session &x, const QString &program, const QStringList &arguments, int timeoutMs)
 {
     QTemporaryDir home;
     QProcess process;
-    process.setProcessEnvironment(freshEnvironment(home.path(), x.displayName()));
+    process.setProcessEnvironment(x.environmentFor(home.path()));
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;

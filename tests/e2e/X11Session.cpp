@@ -1,6 +1,8 @@
 #include "X11Session.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRect>
 #include <QThread>
 
@@ -146,20 +148,38 @@ QSize X11Session::windowSize(Window window) const
 
 QSize X11Session::minimumSize(Window window) const
 {
-    XSizeHints hints;
-    long supplied = 0;
-    if (!XGetWMNormalHints(m_display, window, &hints, &supplied) || !(hints.flags & PMinSize))
-        return QSize();
-    return QSize(hints.min_width, hints.min_height);
+    return sizeHint(window, true);
 }
 
 QSize X11Session::maximumSize(Window window) const
 {
+    return sizeHint(window, false);
+}
+
+QSize X11Session::sizeHint(Window window, bool minimum) const
+{
     XSizeHints hints;
     long supplied = 0;
-    if (!XGetWMNormalHints(m_display, window, &hints, &supplied) || !(hints.flags & PMaxSize))
+    if (!XGetWMNormalHints(m_display, window, &hints, &supplied) || !(hints.flags & (minimum ? PMinSize : PMaxSize)))
         return QSize();
-    return QSize(hints.max_width, hints.max_height);
+    return minimum ? QSize(hints.min_width, hints.min_height) : QSize(hints.max_width, hints.max_height);
+}
+
+QProcessEnvironment X11Session::environmentFor(const QString &home) const
+{
+    for (const char *dir : {"config", "data", "cache", "runtime", "Pictures"})
+        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(dir));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_displayName);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("XDG_PICTURES_DIR"), home + QStringLiteral("/Pictures"));
+    return env;
 }
 
 QStringList X11Session::netWmState(Window window) const

@@ -35,6 +35,9 @@ public:
     QSize minimumSize(Window window) const;
     QSize maximumSize(Window window) const;
     QStringList netWmState(Window window) const;
+    // The environment of a program started on this display with home as its
+    // private home and XDG folders (made here), so that it starts as on a new account.
+    QProcessEnvironment environmentFor(const QString &home) const;
     // What is on screen inside the window.
     QImage grab(Window window) const;
     // Asks the window manager to close the window, as its close button does.
@@ -47,6 +50,8 @@ public:
     static bool hasContent(const QImage &image);
 
 private:
+    QSize sizeHint(Window window, bool minimum) const;
+
     QProcess m_server;
     QProcess m_windowManager;
     Display *m_display = nullptr;

@@ -29,24 +29,13 @@ class TestInstalledGame : public QObject
     {
         auto run = std::make_unique<Run>();
         const QString home = run->home.path();
-        for (const char *dir : {"config/Vendralo", "data", "cache", "Pictures"})
-            QDir().mkpath(home + QLatin1Char('/') + QLatin1String(dir));
-        QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = m_x.environmentFor(home);
+        QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
         if (!settings.isEmpty()) {
             QSettings ini(run->settingsFile(), QSettings::IniFormat);
             for (auto it = settings.cbegin(); it != settings.cend(); ++it)
                 ini.setValue(it.key(), it.value());
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_x.displayName());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("XDG_PICTURES_DIR"), home + QStringLiteral("/Pictures"));
         env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
         run->process.setProcessEnvironment(env);
         run->process.setProcessChannelMode(QProcess::ForwardedChannels);
