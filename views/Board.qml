@@ -15,11 +15,24 @@ FocusScope {
     readonly property int rows: Math.ceil(cardGrid.count / columns)
     readonly property real gridWidth: columns * cardSize + (columns - 1) * spacing
     readonly property real gridHeight: rows * cardSize + Math.max(rows - 1, 0) * spacing
-    // The ring shows once the keyboard is used and hides again on a click.
+    // The ring shows once the keyboard is used on the board or Tab brings the
+    // focus here, and hides again on a click.
     property bool keyboardFocusShown: false
+    // The focus the board takes when it is built, or from a click, is not the keyboard's.
+    property bool focusFromKeyboard: false
+    Component.onCompleted: Qt.callLater(() => focusFromKeyboard = true)
 
     function flipCard(cardId) {
         game.flipCardWithId(cardId)
+    }
+
+    function clickCard(index, cardId) {
+        focusFromKeyboard = false
+        cardGrid.currentIndex = index
+        cardGrid.forceActiveFocus(Qt.MouseFocusReason)
+        keyboardFocusShown = false
+        focusFromKeyboard = true
+        flipCard(cardId)
     }
 
     function flipCurrentCard() {
@@ -32,7 +45,7 @@ FocusScope {
         objectName: "cardGrid"
         x: 24 + (boardRoot.width - 48 - boardRoot.gridWidth) / 2
         y: 12 + ViewSupport.boardGridTop(boardRoot.height - 24, boardRoot.gridHeight)
-        // Each cell carries the gap to its right and below; the last ones fall outside the cardGrid.
+        // Each cell carries the gap to its right and below; the last ones fall outside the grid.
         width: boardRoot.columns * cellWidth
         height: boardRoot.rows * cellHeight
         cellWidth: boardRoot.cardSize + boardRoot.spacing
@@ -46,6 +59,7 @@ FocusScope {
         model: boardRoot.game.cards
         // The board is often built before the round's cards arrive; start on the first card.
         onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+        onActiveFocusChanged: if (activeFocus && boardRoot.focusFromKeyboard) boardRoot.keyboardFocusShown = true
 
         delegate: BoardCell {
             board: boardRoot

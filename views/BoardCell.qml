@@ -35,12 +35,7 @@ Item {
 
     // Also on an invisible removed card: the model ignores taps on matched cards.
     TapHandler {
-        onTapped: {
-            cell.board.keyboardFocusShown = false
-            cell.grid.currentIndex = cell.index
-            cell.grid.forceActiveFocus(Qt.MouseFocusReason)
-            cell.flip()
-        }
+        onTapped: cell.board.clickCard(cell.index, cell.cardId)
     }
 
     Rectangle {

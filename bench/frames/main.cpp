@@ -7,6 +7,7 @@
 // the board stays full.
 //
 //   bench_frames [--moves N] [--resources DIR]
+// With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
 #include "AlertQueue.h"
 #include "InstallViews.h"
 #include "Localization.h"

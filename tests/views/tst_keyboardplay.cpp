@@ -191,8 +191,13 @@ void KeyboardPlayTest::tabReachesFieldsAndActions()
     QVERIFY2(playing.contains(QStringLiteral("cardGrid")) && playing.contains(QStringLiteral("endGameButton")),
              qPrintable(playing.join(u',')));
     QVERIFY(!playing.contains(QStringLiteral("versusModeCheckBox")));
+    // Tab into the board shows where the keyboard is, Tab out hides it.
+    while (focusName(h) != QLatin1String("cardGrid"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QVERIFY(ringShownOn(h, 0));
     while (focusName(h) != QLatin1String("endGameButton"))
         QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QVERIFY(ringShownOn(h, -1));
     QTest::keyClick(h.view.get(), Qt::Key_Space);
     QVERIFY(!h.game->isGameActive());
 }
@@ -202,7 +207,10 @@ void KeyboardPlayTest::mouseAndKeyboardMixed()
     ViewHarness h;
     QVERIFY(h.show());
     h.startSolo();
-    // A click turns the card, hides the ring and moves the keyboard's place there.
+    // No ring on a board that has just been dealt ...
+    QVERIFY(ringShownOn(h, -1));
+    // ... until a key is pressed; a click turns the card, hides the ring and
+    // moves the keyboard's place there.
     QTest::keyClick(h.view.get(), Qt::Key_Right);
     QVERIFY(ringShownOn(h, 1));
     QQuickItem *cell = h.cells().at(5);
