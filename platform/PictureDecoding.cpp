@@ -1,5 +1,6 @@
 #include "PictureDecoding.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <mutex>
 
@@ -43,6 +44,11 @@ QImage decodePictureToFill(const QString &path, const QSize &target)
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(allocationLimitMB); });
 
+    // Only a regular file, reached through links or not: a directory listing
+    // lets links to pipes and devices through, and opening a pipe would wait
+    // for a writer for ever.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QSize stored = reader.size();

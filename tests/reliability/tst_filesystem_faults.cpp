@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <memory>
 #include <sched.h>
 #include <sys/mount.h>
@@ -231,6 +232,8 @@ private slots:
     void fullDisk_data() { addWays(canMount, "tmpfs"); }
     void fullDisk();
     void highscoreFileIsAFolder();
+    void deckFolderWithSpecialFiles_data();
+    void deckFolderWithSpecialFiles();
 };
 
 void FilesystemFaultsTest::readOnlyDataFolder()
@@ -378,6 +381,49 @@ void FilesystemFaultsTest::highscoreFileIsAFolder()
     QVERIFY(f.startsAgain());
 }
 
+void FilesystemFaultsTest::deckFolderWithSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"pipe", "link to a pipe", "link to a device", "folder", "link to a folder",
+                             "link to nowhere", "link to itself"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void FilesystemFaultsTest::deckFolderWithSpecialFiles()
+{
+    QFETCH(QString, kind);
+    Fixture f;
+    // Six pictures, exactly what a round of layout 1 needs, so that every entry is tried.
+    const QString deck = f.t.makeDeck(QStringLiteral("Special"), 6);
+    f.t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Special"));
+    const QString odd = deck + QStringLiteral("/odd.png");
+    const QString pipe = f.t.dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+    if (kind == u"pipe")
+        QVERIFY(mkfifo(QFile::encodeName(odd).constData(), 0644) == 0);
+    else if (kind == u"link to a pipe")
+        QVERIFY(QFile::link(pipe, odd));
+    else if (kind == u"link to a device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkpath(odd));
+    else if (kind == u"link to a folder")
+        QVERIFY(QFile::link(f.t.dir.path(), odd));
+    else if (kind == u"link to nowhere")
+        QVERIFY(QFile::link(f.t.dir.filePath(QStringLiteral("nothing.png")), odd));
+    else
+        QVERIFY(QFile::link(odd, odd));
+
+    // Each round draws the entries in another order; a few rounds try all orders that matter.
+    f.game = std::make_unique<MemoryGame>(f.t.services());
+    f.game->setPlayerName(QStringLiteral("Cleo"));
+    for (int round = 0; round < 5; ++round) {
+        f.game->startNewGame();
+        QVERIFY(f.game->isGameActive());
+        QCOMPARE(f.game->cards().size(), 12);
+    }
+}
+
 namespace {
 // Whether this machine lets the test mount a tmpfs and a read-only bind mount:
 // tried once on a folder of its own.
@@ -404,6 +450,9 @@ int main(int argc, char **argv)
     // test mount what it needs; the mounts vanish with the process.
     canMount = geteuid() == 0 && unshare(CLONE_NEWNS) == 0
                && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 && mountsWork();
+    // A read that waits for ever fails the test function after a minute, not the whole run later.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
     QGuiApplication app(argc, argv);
     FilesystemFaultsTest test;
     return QTest::qExec(&test, argc, argv);
