@@ -327,13 +327,17 @@ void FilesystemFaultsTest::fullDisk()
     QFETCH(bool, injected);
     Fixture f;
     Fault fault;
-    if (injected) {
-        f.storeResultsOnDisk();
-        fault = injectWriteError();
-    } else {
+    if (!injected) {
         fault = mountSmallDisk(f.t.supportDir());
         QVERIFY(!fault.how().isEmpty());
-        f.storeResultsOnDisk();
+    }
+    f.storeResultsOnDisk();
+    const QString page = f.folder + QStringLiteral("/highscores.html");
+    const QByteArray earlierExport = "<!DOCTYPE html>\n<title>an earlier export</title>\n";
+    writeFile(page, earlierExport);
+    if (injected) {
+        fault = injectWriteError();
+    } else {
         QFile filler(f.t.supportDir() + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(1024, 'x');
@@ -354,10 +358,12 @@ void FilesystemFaultsTest::fullDisk()
     const QStringList alerts = f.exportAlerts();
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts.first().startsWith(exportErrorTitle()));
+    QCOMPARE(contentOf(page), earlierExport);
     QVERIFY(f.startsAgain());
     QCOMPARE(contentOf(f.t.highscoreFile()), f.onDisk);
     // Nothing half-written is left in the folder.
-    QCOMPARE(QDir(f.folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("highscores.json")});
+    QCOMPARE(QDir(f.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("highscores.html"), QStringLiteral("highscores.json")}));
 }
 
 void FilesystemFaultsTest::highscoreFileIsAFolder()
