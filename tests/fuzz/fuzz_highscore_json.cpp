@@ -22,10 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(HighscoreJson::encode(*again) == encoded, "encoding a list read back gives the same bytes");
 
     // Qt's parser stops at 1024 levels; the reader stops earlier, at maxNesting.
+    // Qt also refuses numbers beyond the range of a double (1e400, 1e-400),
+    // which JSON allows and an unknown member of the file may hold.
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    fuzzCheck(error.error == QJsonParseError::NoError, "an accepted file is valid JSON");
-    fuzzCheck(document.isArray() && document.array().size() == read->size(),
-              "an accepted file is a JSON array with one element per record");
+    fuzzCheck(error.error == QJsonParseError::NoError || error.error == QJsonParseError::IllegalNumber,
+              "an accepted file is valid JSON");
+    if (error.error == QJsonParseError::NoError)
+        fuzzCheck(document.isArray() && document.array().size() == read->size(),
+                  "an accepted file is a JSON array with one element per record");
     return 0;
 }
