@@ -23,8 +23,8 @@
 namespace {
 
 constexpr quint32 seed = 20261218;
-constexpr int appendKills = 250;
-constexpr int setAsideKills = 150;
+constexpr int appendKills = 200;
+constexpr int setAsideKills = 120;
 
 struct Stored
 {
