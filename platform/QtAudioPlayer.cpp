@@ -2,46 +2,101 @@
 
 #include "ConsoleLine.h"
 
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QAudioDevice>
+#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QMediaDevices>
 #include <QUrl>
 
+QAudioFormat QtAudioPlayer::playbackFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
 QtAudioPlayer::QtAudioPlayer(const QString &filePath)
-    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>())
+    : m_path(QFileInfo(filePath).absoluteFilePath()), m_decoder(std::make_unique<QAudioDecoder>())
 {
     const QFileInfo file(filePath);
-    const QString label = file.dir().dirName() + u'/' + file.fileName();
-    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                     [label](QMediaPlayer::Error, const QString &description) {
-                         consoleLine(QStringLiteral("Fehler beim Abspielen von ") + label + QStringLiteral(": ")
-                                     + description);
+    m_label = file.dir().dirName() + u'/' + file.fileName();
+    m_decoder->setAudioFormat(playbackFormat());
+    QObject::connect(m_decoder.get(), &QAudioDecoder::bufferReady, m_decoder.get(), [this] {
+        const QAudioBuffer buffer = m_decoder->read();
+        m_samples.append(buffer.constData<char>(), buffer.byteCount());
+    });
+    QObject::connect(m_decoder.get(), &QAudioDecoder::finished, m_decoder.get(), [this] {
+        if (m_state != State::Decoding)
+            return;
+        m_state = State::Decoded;
+        if (m_playWanted)
+            startSink();
+    });
+    QObject::connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), m_decoder.get(),
+                     [this](QAudioDecoder::Error) {
+                         if (m_state == State::Failed)
+                             return;
+                         m_state = State::Failed;
+                         consoleLine(QStringLiteral("Fehler beim Abspielen von ") + m_label + QStringLiteral(": ")
+                                     + m_decoder->errorString());
                      });
-    m_player->setAudioOutput(m_output.get());
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 QtAudioPlayer::~QtAudioPlayer()
 {
-    QObject::disconnect(m_player.get(), nullptr, nullptr, nullptr);
-    m_player->stop();
+    QObject::disconnect(m_decoder.get(), nullptr, nullptr, nullptr);
+    if (m_sink)
+        m_sink->stop();
+    m_decoder->stop();
 }
 
 void QtAudioPlayer::setVolume(float volume)
 {
-    m_output->setVolume(volume);
+    m_volume = volume;
+    if (m_sink)
+        m_sink->setVolume(volume);
 }
 
 void QtAudioPlayer::prepareToPlay()
 {
-    m_player->pause();
+    if (m_state != State::Idle)
+        return;
+    m_state = State::Decoding;
+    m_decoder->setSource(QUrl::fromLocalFile(m_path));
+    m_decoder->start();
 }
 
 void QtAudioPlayer::play()
 {
-    m_player->play();
+    m_playWanted = true;
+    if (m_state == State::Idle)
+        prepareToPlay();
+    else if (m_state == State::Decoded)
+        startSink();
+}
+
+void QtAudioPlayer::startSink()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || m_samples.isEmpty())
+        return; // nowhere to play, or nothing to play
+    m_buffer.setData(m_samples);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, playbackFormat());
+    m_sink->setVolume(m_volume);
+    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
+        // Idle: every sample has been played.
+        if (state == QAudio::IdleState && m_state == State::Playing)
+            m_state = State::Played;
+    });
+    m_state = State::Playing;
+    m_sink->start(&m_buffer);
 }
 
 QtAudioPlayerFactory::QtAudioPlayerFactory()

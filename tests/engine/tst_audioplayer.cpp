@@ -2,19 +2,18 @@
 // have no sound device, so this is also the check that playing there neither
 // crashes nor hangs. Built a second time with VENDRALO_WITH_NULL_SINK, the
 // same tests run against a PulseAudio server with a null sink: a real device
-// that makes no noise.
+// that makes no noise, where effects are really played.
 #include "ConsoleRecorder.h"
 #include "MemoryGame.h"
 #include "QtAudioPlayer.h"
 #include "Settings.h"
 #include "TestServices.h"
 
-#include <QAudioOutput>
+#include <QAudioSink>
 #include <QDir>
 #include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,10 +23,23 @@
 namespace {
 constexpr int mediaTimeoutMs = 20000;
 
-bool isFinished(QMediaPlayer *player)
+#ifdef VENDRALO_WITH_NULL_SINK
+constexpr bool withDevice = true;
+#else
+constexpr bool withDevice = false;
+#endif
+
+using State = QtAudioPlayer::State;
+
+QtAudioPlayer *qtPlayer(const std::unique_ptr<AudioPlayer> &player)
 {
-    const QMediaPlayer::MediaStatus status = player->mediaStatus();
-    return status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia;
+    return static_cast<QtAudioPlayer *>(player.get());
+}
+
+// Played to the end where there is a device; decoded and left where there is none.
+State endState()
+{
+    return withDevice ? State::Played : State::Decoded;
 }
 } // namespace
 
@@ -116,14 +128,20 @@ void AudioPlayerTest::playsToTheEnd()
     std::unique_ptr<AudioPlayer> player = m_factory->create(tone, &error);
     QVERIFY(player);
     QVERIFY(error.isEmpty());
-    auto *qt = static_cast<QtAudioPlayer *>(player.get());
+    QtAudioPlayer *qt = qtPlayer(player);
     player->setVolume(0.25f);
-    QCOMPARE(qt->audioOutput()->volume(), 0.25f);
+    QCOMPARE(qt->state(), State::Idle);
     player->prepareToPlay();
+    QCOMPARE(qt->state(), State::Decoding);
     player->play();
-    QCOMPARE(qt->mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
-    QTRY_VERIFY_WITH_TIMEOUT(isFinished(qt->mediaPlayer()), mediaTimeoutMs);
-    QCOMPARE(qt->mediaPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia);
+    QTRY_COMPARE_WITH_TIMEOUT(qt->state(), endState(), mediaTimeoutMs);
+    if (withDevice) {
+        QVERIFY(qt->sink());
+        QCOMPARE(qt->sink()->volume(), 0.25);
+        QVERIFY(qt->sink()->processedUSecs() >= 250000); // about the 0.3 s of the tone
+    } else {
+        QVERIFY(!qt->sink());
+    }
     QVERIFY(console.lines.isEmpty());
 }
 
@@ -134,13 +152,16 @@ void AudioPlayerTest::destroyingStopsPlayback()
     QString error;
     std::unique_ptr<AudioPlayer> player = m_factory->create(tone, &error);
     QVERIFY(player);
-    QMediaPlayer *media = static_cast<QtAudioPlayer *>(player.get())->mediaPlayer();
-    QPointer<QMediaPlayer> alive(media);
     player->prepareToPlay();
     player->play();
-    QTRY_VERIFY_WITH_TIMEOUT(media->position() > 0 || isFinished(media), mediaTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), withDevice ? State::Playing : State::Decoded, mediaTimeoutMs);
+    if (withDevice)
+        QTRY_VERIFY_WITH_TIMEOUT(qtPlayer(player)->sink()->processedUSecs() > 0, mediaTimeoutMs);
+    player.reset(); // in the middle of the five seconds
+    // And one that is still decoding.
+    player = m_factory->create(tone, &error);
+    player->play();
     player.reset();
-    QVERIFY(alive.isNull());
 }
 
 void AudioPlayerTest::effectsInQuickSuccession()
@@ -161,9 +182,7 @@ void AudioPlayerTest::effectsInQuickSuccession()
         if (i % 5 == 0)
             QCoreApplication::processEvents();
     }
-    QMediaPlayer *media = static_cast<QtAudioPlayer *>(current.get())->mediaPlayer();
-    QTRY_VERIFY_WITH_TIMEOUT(isFinished(media), mediaTimeoutMs);
-    QCOMPARE(media->mediaStatus(), QMediaPlayer::EndOfMedia);
+    QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(current)->state(), endState(), mediaTimeoutMs);
     QVERIFY(console.lines.isEmpty());
 }
 
@@ -224,6 +243,8 @@ void AudioPlayerTest::filesThatAreNoSound()
     const QString prefix = QStringLiteral("Fehler beim Abspielen von Sounds/%1.mp3: ").arg(QTest::currentDataTag());
     QVERIFY2(console.lines.first().startsWith(prefix), qPrintable(console.lines.first()));
     QVERIFY(console.lines.first().size() > prefix.size());
+    QCOMPARE(qtPlayer(player)->state(), State::Failed);
+    QCOMPARE(console.lines.size(), 1);
     player.reset(); // and it goes quietly
     QCoreApplication::processEvents();
 }
