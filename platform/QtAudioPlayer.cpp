@@ -91,8 +91,9 @@ void QtAudioPlayer::startSink()
     m_sink = std::make_unique<QAudioSink>(device, playbackFormat());
     m_sink->setVolume(m_volume);
     QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
-        // Idle: every sample has been played.
-        if (state == QAudio::IdleState && m_state == State::Playing)
+        // Idle with the buffer read to its end: every sample has been played
+        // (the sink also goes idle for a moment when it runs short under load).
+        if (state == QAudio::IdleState && m_state == State::Playing && m_buffer.atEnd())
             m_state = State::Played;
     });
     m_state = State::Playing;

@@ -35,6 +35,7 @@ public:
     // Plays as soon as the file is decoded.
     void play() override;
 
+    // Played: every sample has been handed to the device.
     enum class State { Idle, Decoding, Decoded, Playing, Played, Failed };
     State state() const { return m_state; }
     float volume() const { return m_volume; }

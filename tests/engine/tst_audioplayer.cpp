@@ -138,7 +138,8 @@ void AudioPlayerTest::playsToTheEnd()
     if (withDevice) {
         QVERIFY(qt->sink());
         QCOMPARE(qt->sink()->volume(), 0.25);
-        QVERIFY(qt->sink()->processedUSecs() >= 250000); // about the 0.3 s of the tone
+        // The device plays on what it was handed: most of the 0.3 s tone.
+        QTRY_VERIFY_WITH_TIMEOUT(qt->sink()->processedUSecs() >= 250000, mediaTimeoutMs);
     } else {
         QVERIFY(!qt->sink());
     }
