@@ -275,14 +275,14 @@ void AppDelegate::showPreferences()
     m_preferencesWindow->requestActivate();
 }
 
-bool AppDelegate::askPhotoAccess()
+std::optional<bool> AppDelegate::askPhotoAccess()
 {
     if (!m_window || m_photoAccessLoop)
-        return false;
+        return std::nullopt;
     // Dealing waits for the answer; the dialog is modal, so the board takes no taps meanwhile.
     QEventLoop loop;
     m_photoAccessLoop = &loop;
-    m_photoAccessAnswer = false;
+    m_photoAccessAnswer.reset();
     emit photoAccessQuestionChanged();
     loop.exec();
     m_photoAccessLoop = nullptr;

@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void quit();
 
     // Asks whether the Pictures folder may be read and waits for the answer.
-    bool askPhotoAccess();
+    std::optional<bool> askPhotoAccess();
     bool isAskingPhotoAccess() const { return m_photoAccessLoop != nullptr; }
     Q_INVOKABLE void answerPhotoAccess(bool allowed);
 
@@ -88,5 +88,5 @@ private:
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
     std::function<void()> m_terminate;
     QEventLoop *m_photoAccessLoop = nullptr;
-    bool m_photoAccessAnswer = false;
+    std::optional<bool> m_photoAccessAnswer;
 };

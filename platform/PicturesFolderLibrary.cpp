@@ -64,9 +64,11 @@ PhotoAuthorization PicturesFolderLibrary::requestAuthorization()
         return status;
     if (!m_question)
         return PhotoAuthorization::Denied;
-    const bool allowed = m_question();
-    m_settings->setString(accessKey, allowed ? authorizedValue : deniedValue);
-    return allowed ? PhotoAuthorization::Authorized : PhotoAuthorization::Denied;
+    const std::optional<bool> answer = m_question();
+    if (!answer)
+        return PhotoAuthorization::Denied; // asked again next time
+    m_settings->setString(accessKey, *answer ? authorizedValue : deniedValue);
+    return *answer ? PhotoAuthorization::Authorized : PhotoAuthorization::Denied;
 }
 
 QList<PhotoAlbum> PicturesFolderLibrary::userAlbums()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class SettingsStore;
 
@@ -20,11 +21,12 @@ class PicturesFolderLibrary final : public PhotoLibrary
 {
 public:
     // Asks the user whether Vendralo may read the Pictures folder: true allows,
-    // false refuses. requestAuthorization() calls it on the main thread in the
+    // false refuses, no value means the question went away unanswered (the
+    // program is quitting), which is not stored. requestAuthorization() calls it on the main thread in the
     // middle of dealing a round and needs the answer before it returns, so the
     // application shows a modal dialog (which keeps taps off the board) and
     // spins a local QEventLoop until the user answers. Tests answer directly.
-    using AccessQuestion = std::function<bool()>;
+    using AccessQuestion = std::function<std::optional<bool>()>;
 
     static inline const QString accessKey = QStringLiteral("PicturesAccess");
 

@@ -89,6 +89,7 @@ private slots:
     void askingOnce_data();
     void askingOnce();
     void noQuestionToAsk();
+    void unansweredQuestionIsAskedAgain();
     void restrictedIsNeverAsked();
     void albums();
     void libraryAndAlbumAssets();
@@ -189,6 +190,25 @@ void PicturesFolderTest::noQuestionToAsk()
     QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Denied);
     QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
     QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
+}
+
+void PicturesFolderTest::unansweredQuestionIsAskedAgain()
+{
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+    int asked = 0;
+    library.setAccessQuestion([&]() -> std::optional<bool> {
+        ++asked;
+        return std::nullopt;
+    });
+    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Denied);
+    QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
+    QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
+    library.setAccessQuestion([&]() -> std::optional<bool> {
+        ++asked;
+        return true;
+    });
+    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Authorized);
+    QCOMPARE(asked, 2);
 }
 
 void PicturesFolderTest::restrictedIsNeverAsked()
