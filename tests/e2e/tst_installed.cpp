@@ -54,7 +54,8 @@ class TestInstalledGame : public QObject
             found = windows.first();
             return true;
         };
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 20000); }();
+        // Generous: a cold start on a busy two-core machine can take many seconds.
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 60000); }();
         return found;
     }
 
