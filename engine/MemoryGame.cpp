@@ -88,17 +88,17 @@ bool MemoryGame::canStartVersusGame() const
 
 int MemoryGame::cardColumns() const
 {
-    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).columns;
+    return currentLayout().columns;
 }
 
 int MemoryGame::cardRows() const
 {
-    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).rows;
+    return currentLayout().rows;
 }
 
 int MemoryGame::pairsPerRound() const
 {
-    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards)).pairsPerRound;
+    return currentLayout().pairsPerRound;
 }
 
 QString MemoryGame::cardDeck() const
@@ -115,6 +115,16 @@ std::optional<QString> MemoryGame::selectedPhotoAlbumName() const
     if (name.isEmpty())
         return std::nullopt;
     return name;
+}
+
+CardLayout MemoryGame::currentLayout() const
+{
+    return cardLayoutFor(m_services.settings->integer(SettingsKeys::amountCards));
+}
+
+int MemoryGame::currentLayoutIndex() const
+{
+    return layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards));
 }
 
 int MemoryGame::totalRounds() const

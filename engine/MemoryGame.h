@@ -3,6 +3,7 @@
 #include "CardListModel.h"
 #include "HighscoreEntry.h"
 #include "MemoryCard.h"
+#include "Settings.h"
 #include "Scheduler.h"
 #include "Services.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 
 class AudioPlayer;
+class HighscoreStore;
 struct PhotoAlbum;
 
 // The one game model: board, players, scores, rounds, time, texts and the
@@ -171,6 +173,9 @@ private:
     QVariantList bestVersusScoresForView() const;
 
     int totalRounds() const;
+    // "AmountCards" as the board's row of the layout table, and limited to 1 to 6.
+    CardLayout currentLayout() const;
+    int currentLayoutIndex() const;
     // "GameIsActive" written first, then the status notification.
     void announceGameStatus(bool active);
 
@@ -204,6 +209,8 @@ private:
     void storeVersusResult();
     void appendHighscoreEntry(const HighscoreEntry &entry);
     void updateHighscoreLists(const QList<HighscoreEntry> &entries);
+    void clearHighscoreLists();
+    HighscoreStore highscoreStore() const;
 
     Services m_services;
 

@@ -51,7 +51,7 @@ void MemoryGame::storeCurrentResult()
         .failedAttempts = m_failedAttempts,
         .firstPlayerScore = std::nullopt,
         .secondPlayerScore = std::nullopt,
-        .amountCards = layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+        .amountCards = currentLayoutIndex(),
         .amountRounds = totalRounds(),
     });
 }
@@ -76,14 +76,14 @@ void MemoryGame::storeVersusResult()
         .failedAttempts = m_failedAttempts,
         .firstPlayerScore = s1,
         .secondPlayerScore = s2,
-        .amountCards = layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+        .amountCards = currentLayoutIndex(),
         .amountRounds = totalRounds(),
     });
 }
 
 void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
 {
-    const HighscoreStore store(m_services.applicationSupportDirectory);
+    const HighscoreStore store = highscoreStore();
     const std::optional<QList<HighscoreEntry>> stored = store.read();
     QList<HighscoreEntry> entries = stored.value_or(QList<HighscoreEntry>());
     entries.append(entry);
@@ -97,7 +97,7 @@ void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
 void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)
 {
     const QString mode = m_isVersusMode ? HighscoreModes::versus : HighscoreModes::solo;
-    HighscoreLists lists = rankHighscores(entries, layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+    HighscoreLists lists = rankHighscores(entries, currentLayoutIndex(),
                                           totalRounds(), mode, maxHighscoreEntries);
     if (m_isVersusMode) {
         setBestVersusScores(lists.bestVersus);
@@ -112,28 +112,36 @@ void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)
 
 void MemoryGame::reloadHighscoresForCurrentSettings()
 {
-    const std::optional<QList<HighscoreEntry>> stored = HighscoreStore(m_services.applicationSupportDirectory).read();
+    const std::optional<QList<HighscoreEntry>> stored = highscoreStore().read();
     if (!stored) {
-        setBestTimeScores({});
-        setBestFailureScores({});
-        setBestVersusScores({});
+        clearHighscoreLists();
         return;
     }
     updateHighscoreLists(*stored);
 }
 
-void MemoryGame::resetHighscores()
+void MemoryGame::clearHighscoreLists()
 {
     setBestTimeScores({});
     setBestFailureScores({});
     setBestVersusScores({});
-    HighscoreStore(m_services.applicationSupportDirectory).remove();
+}
+
+HighscoreStore MemoryGame::highscoreStore() const
+{
+    return HighscoreStore(m_services.applicationSupportDirectory);
+}
+
+void MemoryGame::resetHighscores()
+{
+    clearHighscoreLists();
+    highscoreStore().remove();
 }
 
 void MemoryGame::openHighscoresHTML()
 {
     const QString page = buildHighscoresHTML(loadAllHighscoreEntries());
-    const QString path = HighscoreStore(m_services.applicationSupportDirectory).exportPath();
+    const QString path = highscoreStore().exportPath();
     QString error;
     if (!writeFileAtomically(path, page.toUtf8(), &error)) {
         if (m_services.alerts)
@@ -148,23 +156,23 @@ void MemoryGame::openHighscoresHTML()
 
 QUrl MemoryGame::highscoreFolderURL() const
 {
-    const QString folder = HighscoreStore(m_services.applicationSupportDirectory).folderPath();
+    const QString folder = highscoreStore().folderPath();
     return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
 }
 
 QUrl MemoryGame::highscoreFileURL() const
 {
-    const QString file = HighscoreStore(m_services.applicationSupportDirectory).filePath();
+    const QString file = highscoreStore().filePath();
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
 QList<HighscoreEntry> MemoryGame::loadAllHighscoreEntries() const
 {
-    return sortedForExport(HighscoreStore(m_services.applicationSupportDirectory).read().value_or(QList<HighscoreEntry>()));
+    return sortedForExport(highscoreStore().read().value_or(QList<HighscoreEntry>()));
 }
 
 QString MemoryGame::buildHighscoresHTML(const QList<HighscoreEntry> &entries) const
 {
-    return buildHighscoresPage(entries, layoutIndexFor(m_services.settings->integer(SettingsKeys::amountCards)),
+    return buildHighscoresPage(entries, currentLayoutIndex(),
                                totalRounds(), m_services.now(), m_services.locale, localizedPageTexts());
 }

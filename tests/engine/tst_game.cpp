@@ -16,11 +16,6 @@ QString text(const char *key, const QStringList &args = {})
     return Localization::format(key, args);
 }
 
-QString n(int value)
-{
-    return QString::number(value);
-}
-
 // A model over a deck of 24 pictures, sounds on.
 struct GameFixture
 {
