@@ -357,7 +357,8 @@ private:
     }
 
     // A number without a fraction whose exact value is a signed 64-bit integer;
-    // an exponent is allowed as long as the value stays whole (1e3, 120e-1 no).
+    // an exponent is allowed as long as the value stays whole (1e3 and 120E-1
+    // are 1000 and 12; 125e-1 is refused).
     bool integer(qint64 *out)
     {
         NumberToken token;

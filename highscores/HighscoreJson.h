@@ -9,11 +9,11 @@
 
 // The JSON form of the highscore file: one array of record objects, oldest first.
 //
-// The reader is our own rather than QJsonDocument because the file's rules are
-// stricter than what QJsonDocument tells apart: an integer member must be a
-// number without a fraction that fits a signed 64-bit integer exactly (QJsonValue
-// turns 1.0 and 2^53 + 1 into the same doubles as 1 and 2^53), and a single
-// byte of invalid UTF-8 must make the whole file unreadable.
+// The reader is our own rather than QJsonDocument because the file's integers
+// are stricter than what QJsonDocument tells apart: an integer member must be a
+// number without a fraction that fits a signed 64-bit integer exactly, and
+// QJsonValue turns 1.0 and 2^53 + 1 into the same doubles as 1 and 2^53. Like
+// QJsonDocument, it refuses the whole file for a single byte of invalid UTF-8.
 namespace HighscoreJson {
 
 // Containers nested deeper than this (the array and its records count) make the
