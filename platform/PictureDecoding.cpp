@@ -22,8 +22,8 @@ constexpr qint64 MiB = 1024 * KiB;
 
 // What one decode may allocate. A 12-megapixel photograph takes about 40 MB
 // as a progressive JPEG (its coefficients) and 84 MB as a PNG (the whole
-// picture and the cut-out square); 256 MB leaves room for 24-megapixel PNGs
-// and 16-bit ones, and for progressive JPEGs up to about 80 megapixels.
+// picture and the cut-out square); 256 MB leaves room for 30-megapixel PNGs
+// (12 megapixels at 16 bits a channel) and progressive JPEGs of about 80.
 constexpr qint64 decodeBudget = 256 * MiB;
 
 // Dealing decodes the pictures of a round side by side, one per core. Together
