@@ -2,6 +2,7 @@
 
 #include "AlertQueue.h"
 #include "ConsoleLine.h"
+#include "FileNames.h"
 #include "Localization.h"
 #include "PhotoLibrary.h"
 #include "PictureDecoding.h"
@@ -33,9 +34,10 @@ bool isDeckFolderName(const QString &deck)
            && deck != QLatin1String("..");
 }
 
-bool hasDeckSuffix(const QFileInfo &file)
+bool hasDeckSuffix(const QString &fileName)
 {
-    const QString suffix = file.suffix().toLower();
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
     return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
 }
 
@@ -136,24 +138,30 @@ QList<QImage> MemoryGame::loadImagesFromBundle()
         return {};
     }
 
-    QList<QFileInfo> files;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort)) {
-        if (hasDeckSuffix(entry))
-            files.append(entry);
+    // Listed by the bytes of the names, so that a name that is not UTF-8 still opens.
+    const std::optional<QList<FileNames::Entry>> entries = FileNames::list(folder);
+    if (!entries) {
+        consoleLine(QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder);
+        return {};
+    }
+    QStringList names;
+    for (const FileNames::Entry &entry : *entries) {
+        if (entry.isRegularFile && !entry.name.startsWith(u'.') && hasDeckSuffix(entry.name))
+            names.append(entry.name);
     }
     QCollator collator(m_services.locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(files.begin(), files.end(), [&collator](const QFileInfo &a, const QFileInfo &b) {
-        return collator.compare(a.fileName(), b.fileName()) < 0;
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
     });
 
     // Only pairsPerRound pictures survive the round's shuffle. Drawing the files
     // at random and decoding them until that many are had picks the same random
     // set as decoding all of them first, without decoding what is thrown away.
     QStringList paths;
-    paths.reserve(files.size());
-    for (const QFileInfo &file : std::as_const(files))
-        paths.append(file.filePath());
+    paths.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        paths.append(folder + u'/' + name);
     shuffle(paths);
     return decodeFirstPictures(paths, pairsPerRound());
 }

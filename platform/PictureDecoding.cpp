@@ -1,14 +1,60 @@
 #include "PictureDecoding.h"
 
-#include <QFileInfo>
+#include "ConsoleLine.h"
+#include "FileNames.h"
+
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QtMath>
+#include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-// A header may claim any size. Pictures are cut and scaled while decoding where
-// the format allows it (JPEG), so only formats that decode whole (PNG) ever need
-// this much: 128 MB is a 32-megapixel picture at four bytes a pixel.
+
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+
+// What one decode may allocate. A 12-megapixel photograph takes about 40 MB
+// as a progressive JPEG (its coefficients) and 84 MB as a PNG (the whole
+// picture and the cut-out square); 256 MB leaves room for 30-megapixel PNGs
+// (12 megapixels at 16 bits a channel) and progressive JPEGs of about 80.
+constexpr qint64 decodeBudget = 256 * MiB;
+
+// Dealing decodes the pictures of a round side by side, one per core. Together
+// they never hold more than this: a decode waits until its share is free.
+constexpr qint64 sharedBudget = 512 * MiB;
+
+// Qt's own limit, on every single image a decoder allocates: the backstop for
+// the formats whose cost is not worked out below.
 constexpr int allocationLimitMB = 128;
+
+QSemaphore &sharedBudgetKiB()
+{
+    static QSemaphore budget(int(sharedBudget / KiB));
+    return budget;
+}
+
+class BudgetShare
+{
+public:
+    explicit BudgetShare(qint64 bytes)
+        : m_kib(int(std::clamp<qint64>((bytes + KiB - 1) / KiB, 1, sharedBudget / KiB)))
+    {
+        sharedBudgetKiB().acquire(m_kib);
+    }
+    ~BudgetShare() { sharedBudgetKiB().release(m_kib); }
+    BudgetShare(const BudgetShare &) = delete;
+    BudgetShare &operator=(const BudgetShare &) = delete;
+
+private:
+    int m_kib;
+};
 
 QSize limitedTo(const QSize &size, const QSize &target)
 {
@@ -16,6 +62,250 @@ QSize limitedTo(const QSize &size, const QSize &target)
         return size;
     return size.scaled(target, Qt::KeepAspectRatio);
 }
+
+qint64 divideRoundingUp(qint64 a, qint64 b)
+{
+    return (a + b - 1) / b;
+}
+
+qint64 roundUpTo(qint64 a, qint64 b)
+{
+    return divideRoundingUp(a, b) * b;
+}
+
+// Reads exactly count bytes at offset, or fails.
+bool readAt(int fd, qint64 offset, void *into, qsizetype count)
+{
+    auto *bytes = static_cast<char *>(into);
+    while (count > 0) {
+        const ssize_t got = pread(fd, bytes, size_t(count), off_t(offset));
+        if (got <= 0)
+            return false;
+        bytes += got;
+        offset += got;
+        count -= got;
+    }
+    return true;
+}
+
+quint32 bigEndian(const quint8 *bytes, int width)
+{
+    quint32 value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// What the header of a JPEG file says about the cost of decoding it.
+struct JpegFrame
+{
+    QSize size;
+    int components = 0;
+    bool huffman = true;
+    // Progressive files, and sequential ones whose first scan does not hold
+    // every component, make the decoder keep the coefficients of the whole
+    // picture before it puts out the first line.
+    bool wholeImageCoefficients = false;
+    qint64 dataUnits = 0; // 8 x 8 blocks of all components
+    qint64 coefficientBytes = 0; // of those whole-picture buffers
+};
+
+// Walks the segments up to the frame header (SOFn) and the first scan header
+// (SOS). QImageReader tells neither the coding process nor the scans.
+std::optional<JpegFrame> readJpegFrame(int fd)
+{
+    quint8 start[2];
+    if (!readAt(fd, 0, start, 2) || start[0] != 0xff || start[1] != 0xd8)
+        return std::nullopt;
+    std::optional<JpegFrame> frame;
+    qint64 at = 2;
+    // Real files hold a few dozen segments before their first scan.
+    for (int segments = 0; segments < 4096; ++segments) {
+        quint8 marker[2];
+        if (!readAt(fd, at, marker, 2) || marker[0] != 0xff)
+            return frame; // no scan header: the decoder stops at the frame
+        if (marker[1] == 0xff) { // fill byte
+            ++at;
+            continue;
+        }
+        at += 2;
+        const quint8 kind = marker[1];
+        if (kind == 0x01 || (kind >= 0xd0 && kind <= 0xd8)) // no length: TEM, RSTn, SOI
+            continue;
+        if (kind == 0xd9) // end of image
+            return frame;
+        quint8 lengthBytes[2];
+        if (!readAt(fd, at, lengthBytes, 2))
+            return frame;
+        const quint32 length = bigEndian(lengthBytes, 2);
+        if (length < 2)
+            return std::nullopt;
+        const bool isFrame = kind >= 0xc0 && kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc;
+        if (isFrame && !frame) {
+            quint8 header[6 + 3 * 255];
+            if (length < 8 || length > sizeof(header) + 2 || !readAt(fd, at + 2, header, length - 2))
+                return std::nullopt;
+            JpegFrame f;
+            f.size = QSize(int(bigEndian(header + 3, 2)), int(bigEndian(header + 1, 2)));
+            f.components = header[5];
+            if (f.components == 0 || length < 8 + 3u * f.components)
+                return std::nullopt;
+            // SOF0 baseline and SOF1 extended are sequential, SOF2 progressive,
+            // all Huffman-coded; SOF9 and SOF10 are their arithmetic-coded
+            // forms. Everything else counts as holding the whole picture.
+            f.huffman = kind <= 0xc3 || (kind >= 0xc5 && kind <= 0xc7);
+            f.wholeImageCoefficients = kind != 0xc0 && kind != 0xc1 && kind != 0xc9;
+            int maxH = 1, maxV = 1;
+            for (int c = 0; c < f.components; ++c) {
+                const int h = header[7 + 3 * c] >> 4, v = header[7 + 3 * c] & 0x0f;
+                if (h < 1 || h > 4 || v < 1 || v > 4)
+                    return std::nullopt;
+                maxH = std::max(maxH, h);
+                maxV = std::max(maxV, v);
+            }
+            for (int c = 0; c < f.components; ++c) {
+                const int h = header[7 + 3 * c] >> 4, v = header[7 + 3 * c] & 0x0f;
+                const qint64 blocksWide = divideRoundingUp(qint64(f.size.width()) * h, 8 * maxH);
+                const qint64 blocksHigh = divideRoundingUp(qint64(f.size.height()) * v, 8 * maxV);
+                f.dataUnits += blocksWide * blocksHigh;
+                f.coefficientBytes += roundUpTo(blocksWide, h) * roundUpTo(blocksHigh, v) * 64 * qint64(sizeof(short));
+            }
+            frame = f;
+        } else if (kind == 0xda) { // start of scan
+            quint8 count;
+            if (!frame || !readAt(fd, at + 2, &count, 1))
+                return frame;
+            if (count < frame->components)
+                frame->wholeImageCoefficients = true;
+            return frame;
+        }
+        at += length;
+    }
+    // Too many segments to tell; the scans may well come.
+    if (frame)
+        frame->wholeImageCoefficients = true;
+    return frame;
+}
+
+struct PngHeader
+{
+    QSize size;
+    int bitDepth = 8;
+    int channels = 4;
+};
+
+std::optional<PngHeader> readPngHeader(int fd)
+{
+    quint8 bytes[29];
+    if (!readAt(fd, 0, bytes, sizeof(bytes)) || memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0
+        || memcmp(bytes + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const quint32 width = bigEndian(bytes + 16, 4), height = bigEndian(bytes + 20, 4);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return std::nullopt;
+    PngHeader png;
+    png.size = QSize(int(width), int(height));
+    png.bitDepth = bytes[24];
+    switch (bytes[25]) {
+    case 0: png.channels = 1; break; // grey
+    case 2: png.channels = 3; break; // RGB
+    case 3: png.channels = 1; break; // palette
+    case 4: png.channels = 2; break; // grey and alpha
+    case 6: png.channels = 4; break; // RGBA
+    default: return std::nullopt;
+    }
+    return png;
+}
+
+// The scale Qt's JPEG decoder picks for a clip and a scaled size, as num / 8
+// or 1 / denominator, and the size of the image it allocates at that scale.
+QSize jpegDecodedSize(const QSize &stored, const QRect &clip, const QSize &scaled)
+{
+    if (!scaled.isValid() || scaled.isEmpty())
+        return clip.isEmpty() ? stored : clip.size();
+    if (clip.isEmpty()) {
+        const double f = std::min(double(stored.width()) / scaled.width(), double(stored.height()) / scaled.height());
+        const int num = std::clamp(qCeil(8 / f), 1, 8);
+        return QSize(int(divideRoundingUp(qint64(stored.width()) * num, 8)),
+                     int(divideRoundingUp(qint64(stored.height()) * num, 8)));
+    }
+    int denominator = std::min(clip.width() / scaled.width(), clip.height() / scaled.height());
+    denominator = denominator < 2 ? 1 : denominator < 4 ? 2 : denominator < 8 ? 4 : 8;
+    while (denominator > 1
+           && (clip.x() % denominator || clip.y() % denominator || clip.width() % denominator
+               || clip.height() % denominator))
+        denominator /= 2;
+    return clip.size() / denominator;
+}
+
+qint64 pixels(const QSize &size)
+{
+    return qint64(std::max(0, size.width())) * std::max(0, size.height());
+}
+
+enum class Verdict { Decode, TooLarge, NotAPicture };
+
+struct Cost
+{
+    Verdict verdict = Verdict::Decode;
+    qint64 bytes = 0;
+};
+
+// The peak the decoder will allocate for the file, worked out from its header
+// before anything is decoded. A clip of nothing or a scale of nothing means
+// the whole picture at its stored size.
+Cost decodingCost(int fd, qint64 fileSize, const QByteArray &format, const QSize &stored, const QRect &clip,
+                  const QSize &scaled)
+{
+    Cost cost;
+    // The scaled picture, and its copy when turned upright.
+    const qint64 finalImages = pixels(scaled.isValid() ? scaled : clip.isEmpty() ? stored : clip.size()) * 4 * 2;
+    if (format == "jpeg") {
+        const std::optional<JpegFrame> frame = readJpegFrame(fd);
+        if (!frame || frame->size.isEmpty())
+            return {Verdict::NotAPicture, 0};
+        const QSize decoded = jpegDecodedSize(frame->size, clip, scaled);
+        const int bytesPerPixel = frame->components == 1 ? 1 : 4;
+        cost.bytes = (frame->wholeImageCoefficients ? frame->coefficientBytes : 0)
+                     + pixels(decoded) * bytesPerPixel
+                     // a line of samples per component and block row, and the decoded line
+                     + qint64(frame->size.width()) * frame->components * 16 * 2
+                     + finalImages;
+        if (cost.bytes > decodeBudget)
+            return {Verdict::TooLarge, cost.bytes};
+        // Every block of a Huffman-coded picture takes at least one bit: a
+        // smaller file cannot hold the picture it claims (it is cut short, or
+        // made to look huge).
+        if (frame->huffman && fileSize < divideRoundingUp(frame->dataUnits, 8))
+            return {Verdict::NotAPicture, 0};
+    } else if (format == "png") {
+        const std::optional<PngHeader> png = readPngHeader(fd);
+        if (!png)
+            return {Verdict::NotAPicture, 0};
+        // Decoded whole, then cut: both at four bytes a pixel, eight for 16 bits a channel.
+        const qint64 rowBytes = 1 + divideRoundingUp(qint64(png->size.width()) * png->channels * png->bitDepth, 8);
+        const int bytesPerPixel = png->bitDepth == 16 ? 8 : 4;
+        cost.bytes = (pixels(png->size) + pixels(clip.isEmpty() ? png->size : clip.size())) * bytesPerPixel
+                     + rowBytes * 2 + finalImages;
+        if (cost.bytes > decodeBudget)
+            return {Verdict::TooLarge, cost.bytes};
+        // Deflate packs at most 258 bytes into two bits: a smaller file cannot
+        // hold the picture it claims.
+        if (fileSize * 1032 < rowBytes * png->size.height() - 1)
+            return {Verdict::NotAPicture, 0};
+    } else if (stored.isValid()) {
+        // Any other format: decoded whole at four bytes a pixel, then cut.
+        cost.bytes = (pixels(stored) + pixels(clip.isEmpty() ? stored : clip.size())) * 4 + finalImages;
+    } else {
+        // Its size is known only once decoded; Qt's limit bounds each image.
+        cost.bytes = qint64(allocationLimitMB) * MiB;
+        return cost;
+    }
+    if (cost.bytes > decodeBudget)
+        cost.verdict = Verdict::TooLarge;
+    return cost;
+}
+
 } // namespace
 
 QRect centredCropFor(const QSize &picture, const QSize &target)
@@ -45,29 +335,56 @@ QImage decodePictureToFill(const QString &path, const QSize &target)
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(allocationLimitMB); });
 
     // Only a regular file, reached through links or not: a directory listing
-    // lets links to pipes and devices through, and opening a pipe would wait
-    // for a writer for ever.
-    if (!QFileInfo(path).isFile())
+    // lets links to pipes and devices through. Opened by the bytes of its
+    // name, so that a name that is not UTF-8 still opens.
+    const int fd = FileNames::openRegularFile(path);
+    if (fd < 0)
         return {};
-    QImageReader reader(path);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return {};
+    }
+    // The format is told by the content: the name may be wrong about it.
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
-    QSize stored = reader.size();
+    const QSize stored = reader.size();
+    const QByteArray format = reader.format();
+
+    QRect crop;
+    QSize size;
+    if (stored.isValid()) {
+        // Clip and scale apply to the picture as stored, before a rotation from its metadata.
+        QSize wanted = target;
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            wanted.transpose();
+        crop = centredCropFor(stored, wanted);
+        if (crop.isEmpty())
+            return {};
+        size = limitedTo(crop.size(), wanted);
+        if (crop.size() == stored)
+            crop = QRect();
+        if (size == (crop.isEmpty() ? stored : crop.size()))
+            size = QSize();
+    }
+
+    const Cost cost = decodingCost(fd, file.size(), format, stored, crop, size);
+    if (cost.verdict == Verdict::NotAPicture)
+        return {};
+    if (cost.verdict == Verdict::TooLarge) {
+        consoleLine(QStringLiteral("Bild zu groß, nicht geladen: ")
+                    + QDir::toNativeSeparators(FileNames::forDisplay(path)));
+        return {};
+    }
+    const BudgetShare share(cost.bytes);
     if (!stored.isValid()) {
         // The format tells its size only by decoding.
         const QImage whole = reader.read();
         return whole.isNull() ? QImage() : cropToFill(whole, target);
     }
-    // Clip and scale apply to the picture as stored, before a rotation from its metadata.
-    QSize wanted = target;
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        wanted.transpose();
-    const QRect crop = centredCropFor(stored, wanted);
-    if (crop.isEmpty())
-        return {};
-    if (crop.size() != stored)
+    if (!crop.isEmpty())
         reader.setClipRect(crop);
-    const QSize size = limitedTo(crop.size(), wanted);
-    if (size != crop.size())
+    if (size.isValid())
         reader.setScaledSize(size);
     return reader.read();
 }

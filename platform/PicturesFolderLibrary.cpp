@@ -1,11 +1,11 @@
 #include "PicturesFolderLibrary.h"
 
+#include "FileNames.h"
 #include "PictureDecoding.h"
 #include "SettingsStore.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -15,15 +15,36 @@ namespace {
 const QString authorizedValue = QStringLiteral("authorized");
 const QString deniedValue = QStringLiteral("denied");
 
-// Every file below folder, hidden files and folders left out, symbolic links
-// to folders not followed (so a link loop cannot trap the walk).
+// Every regular file below folder, hidden files and folders left out,
+// symbolic links to folders not followed (so a link loop cannot trap the
+// walk). Names are kept byte for byte (see FileNames).
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
+    QStringList folders{folder};
+    while (!folders.isEmpty()) {
+        const QString current = folders.takeLast();
+        const std::optional<QList<FileNames::Entry>> entries = FileNames::list(current);
+        if (!entries)
+            continue;
+        for (const FileNames::Entry &entry : *entries) {
+            if (entry.name.startsWith(u'.'))
+                continue;
+            const QString path = current + u'/' + entry.name;
+            if (entry.isFolder)
+                folders.append(path);
+            else if (entry.isRegularFile)
+                files.append(path);
+        }
+    }
     return files;
+}
+
+QString suffixOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > slash ? path.mid(dot + 1).toLower() : QString();
 }
 
 const QSet<QString> &stillImageSuffixes()
@@ -73,15 +94,19 @@ PhotoAuthorization PicturesFolderLibrary::requestAuthorization()
 
 QList<PhotoAlbum> PicturesFolderLibrary::userAlbums()
 {
-    QFileInfoList folders = QDir(m_root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QList<PhotoAlbum> albums;
+    const QString root = QDir(m_root).absolutePath();
+    for (const FileNames::Entry &entry : FileNames::list(root).value_or(QList<FileNames::Entry>())) {
+        // A name that is not UTF-8 is shown with replacement characters; the
+        // album is found again by that title.
+        if (entry.isFolderOrLinkToOne && !entry.name.startsWith(u'.'))
+            albums.append(PhotoAlbum{root + u'/' + entry.name, FileNames::forDisplay(entry.name)});
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(folders.begin(), folders.end(), [&collator](const QFileInfo &a, const QFileInfo &b) {
-        return collator.compare(a.fileName(), b.fileName()) < 0;
+    std::stable_sort(albums.begin(), albums.end(), [&collator](const PhotoAlbum &a, const PhotoAlbum &b) {
+        return collator.compare(*a.title, *b.title) < 0;
     });
-    QList<PhotoAlbum> albums;
-    for (const QFileInfo &folder : std::as_const(folders))
-        albums.append(PhotoAlbum{folder.absoluteFilePath(), folder.fileName()});
     return albums;
 }
 
@@ -89,7 +114,7 @@ QStringList PicturesFolderLibrary::imageAssets()
 {
     QStringList images;
     for (const QString &file : filesBelow(m_root)) {
-        if (stillImageSuffixes().contains(QFileInfo(file).suffix().toLower()))
+        if (stillImageSuffixes().contains(suffixOf(file)))
             images.append(file);
     }
     return images;

@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QSet>
 #include <QtTest>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +82,16 @@ QByteArray jpegClaimingHugeSize()
     putBigEndian(jpeg, sof + 5, 65500, 2);
     putBigEndian(jpeg, sof + 7, 65500, 2);
     return jpeg;
+}
+
+// Writes a file whose name is given as bytes, which need not be UTF-8.
+void writeNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
 }
 
 // Writes one entry of a deck folder; kind says what the file holds.
@@ -187,6 +198,9 @@ private slots:
     void deckValues_data();
     void deckValues();
     void unreadableDeckFolder();
+    void oversizedPicturesCountAsMissing_data();
+    void oversizedPicturesCountAsMissing();
+    void namesThatAreNotUtf8AreDealt();
     void drawIsRandom();
     void undecodableFilesNeverChangeTheOutcome();
     void largePicturesAreCutToTheCardSquare();
@@ -311,7 +325,7 @@ void DealingTest::deckFolderEntries_data()
         << QStringList{"sub/a.png:png", "sub/deeper/b.jpg:jpg", "folder.png:dir", "top.png:png"} << 1;
     QTest::newRow("files that do not decode are skipped")
         << QStringList{"empty.png:empty", "empty.jpg:empty", "text.png:garbage", "text.jpeg:garbage",
-                       "huge.png:hugepng", "huge.jpg:hugejpg", "fine.png:png", "fine.jpg:jpg"}
+                       "fine.png:png", "fine.jpg:jpg"}
         << 2;
     QTest::newRow("a JPEG named png and a PNG named jpg still decode")
         << QStringList{"swapped.png:jpg", "swapped.jpg:png"} << 2;
@@ -413,6 +427,70 @@ void DealingTest::unreadableDeckFolder()
     QCOMPARE(console.lines, QStringList{QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder});
     QVERIFY(game.cards().isEmpty());
     QVERIFY(!game.isGameActive());
+}
+
+void DealingTest::oversizedPicturesCountAsMissing_data()
+{
+    QTest::addColumn<int>("fine");
+    QTest::addColumn<bool>("dealt");
+    QTest::newRow("enough pictures besides them") << 6 << true;
+    QTest::newRow("one short without them") << 5 << false;
+}
+
+void DealingTest::oversizedPicturesCountAsMissing()
+{
+    // Headers claiming far more than a decode may take: refused before
+    // decoding, each with its line, and the deal goes on without them.
+    QFETCH(int, fine);
+    QFETCH(bool, dealt);
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    const QString folder = makeMarkedDeck(t, QStringLiteral("Kids"), fine);
+    writeEntry(folder, QStringLiteral("huge.png"), QStringLiteral("hugepng"), 0);
+    writeEntry(folder, QStringLiteral("huge.jpg"), QStringLiteral("hugejpg"), 0);
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    startSoloGame(game);
+    const QStringList refused{QStringLiteral("Bild zu groß, nicht geladen: ") + folder + QStringLiteral("/huge.jpg"),
+                              QStringLiteral("Bild zu groß, nicht geladen: ") + folder + QStringLiteral("/huge.png")};
+    QStringList lines = console.lines;
+    lines.sort();
+    if (dealt) {
+        QCOMPARE(game.cards().size(), 12);
+        QCOMPARE(markersOnBoard(game).size(), 6);
+        // Whether the draw reached them is chance; what was reached was refused.
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(refused.contains(line), qPrintable(line));
+    } else {
+        QVERIFY(game.cards().isEmpty());
+        QCOMPARE(game.headerText(), notEnoughForRound(6, 1));
+        QCOMPARE(lines, refused);
+    }
+}
+
+void DealingTest::namesThatAreNotUtf8AreDealt()
+{
+    // Latin-1 names, as older cameras and archives write them: exactly as many
+    // pictures as the round needs, so each one must be found and decoded.
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Umlaute"));
+    const QString folder = makeMarkedDeck(t, QStringLiteral("Umlaute"), 4);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    writeNamedByBytes(folder, QByteArray("M\xfcller.jpg"), encoded(picture, "JPEG"));
+    picture.fill(Qt::darkYellow);
+    writeNamedByBytes(folder, QByteArray("\xc4pfel.PNG"), encoded(picture, "PNG"));
+    ConsoleRecorder console;
+    MemoryGame game(t.services());
+    for (int deal = 0; deal < 3; ++deal) {
+        startSoloGame(game);
+        QCOMPARE(game.cards().size(), 12);
+        QSet<qint64> pictures;
+        for (const MemoryCard &card : game.cards())
+            pictures.insert(card.image.cacheKey());
+        QCOMPARE(pictures.size(), 6);
+    }
+    QVERIFY(console.lines.isEmpty());
 }
 
 void DealingTest::drawIsRandom()

@@ -1,6 +1,7 @@
 // The desktop stand-ins the engine deals from: the Pictures folder as photo
 // library, the decoding of pictures to card size, and the console lines.
 #include "ConsoleLine.h"
+#include "FileNames.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "PictureDecoding.h"
@@ -8,12 +9,15 @@
 #include "Settings.h"
 #include "TestServices.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(PhotoAuthorization)
@@ -34,6 +38,21 @@ void writeText(const QString &path, const QByteArray &text = "no picture")
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// A JPEG at a path given as bytes, which need not be UTF-8.
+void savePictureAtBytes(const QByteArray &path)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "JPEG"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
 }
 
 QStringList relativeTo(const QString &root, QStringList paths)
@@ -97,6 +116,9 @@ private slots:
     void decodedToFill();
     void decodingFailures();
     void gameDealsFromAnAlbum();
+    void namesThatAreNotUtf8AreFound();
+    void fileNamesKeepEveryByte_data();
+    void fileNamesKeepEveryByte();
     void consoleLinesReachStandardOutput();
 
 private:
@@ -354,6 +376,85 @@ void PicturesFolderTest::gameDealsFromAnAlbum()
     t.scheduler.runPosted();
     QCOMPARE(t.alerts.history().size(), 2);
     QCOMPARE(t.alerts.history().first().message, qtTrId("iphoto_access_denied"));
+}
+
+void PicturesFolderTest::namesThatAreNotUtf8AreFound()
+{
+    // Latin-1 names below the Pictures folder, and an album folder with one.
+    const QByteArray root = QFile::encodeName(m_root);
+    savePictureAtBytes(root + "/M\xfcller.jpg");
+    QVERIFY(QDir().mkpath(m_root + QStringLiteral("/Zoo")));
+    savePictureAtBytes(root + "/Zoo/L\xf6we.jpg");
+    QVERIFY(::mkdir(root + "/B\xfccher", 0755) == 0);
+    for (int i = 0; i < 6; ++i)
+        savePictureAtBytes(root + "/B\xfccher/Seite " + QByteArray::number(i) + "\xe9.jpg");
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+
+    const QStringList assets = library.imageAssets();
+    QCOMPARE(assets.size(), 8);
+    for (const QString &asset : assets)
+        QCOMPARE(library.requestImage(asset, QSize(512, 512)).size(), QSize(30, 30));
+
+    // The album is shown, and found again, by its name as Qt reads it.
+    const QString title = QFile::decodeName(QByteArray("B\xfccher"));
+    QStringList titles;
+    for (const PhotoAlbum &album : library.userAlbums())
+        titles.append(album.title.value_or(QString()));
+    QCOMPARE(titles, (QStringList{title, QStringLiteral("Zoo")}));
+
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto: ") + title);
+    t.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
+    PicturesFolderLibrary dealt(t.settings.get(), m_root);
+    Services services = t.services();
+    services.photoLibrary = &dealt;
+    MemoryGame game(services);
+    game.setPlayerName(QStringLiteral("Ada"));
+    game.startNewGame();
+    QCOMPARE(game.cards().size(), 12);
+}
+
+void PicturesFolderTest::fileNamesKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("ASCII") << QByteArray("picture 1.png");
+    QTest::newRow("UTF-8") << QByteArray("B\xc3\xbccher \xf0\x9f\x98\x80.jpg");
+    QTest::newRow("Latin-1") << QByteArray("M\xfcller.jpg");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80\xed\xb2\x80.png");
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xafb.png");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80.png");
+    QTest::newRow("cut short") << QByteArray("x\xe2\x82");
+    // U+10080 is written with the low surrogate U+DC80, which also stands for a kept 0x80.
+    QTest::newRow("kept byte after U+10080") << QByteArray("\xf0\x90\x82\x80\x80\x80");
+    QTest::newRow("every high byte") << [] {
+        QByteArray all;
+        for (int b = 0x80; b <= 0xff; ++b)
+            all += char(b);
+        return all;
+    }();
+}
+
+void PicturesFolderTest::fileNamesKeepEveryByte()
+{
+    QFETCH(QByteArray, name);
+    const QString path = FileNames::fromBytes(name);
+    QCOMPARE(FileNames::toBytes(path), name);
+    // Where the name is UTF-8, it reads as Qt reads it.
+    if (QUtf8StringView(name).isValidUtf8())
+        QCOMPARE(path, QString::fromUtf8(name));
+
+    // And the file opens, and lists, under that name.
+    const QByteArray onDisk = QFile::encodeName(m_dir->path()) + '/' + name;
+    const int fd = ::open(onDisk.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    const int opened = FileNames::openRegularFile(m_dir->path() + u'/' + path);
+    QVERIFY(opened >= 0);
+    ::close(opened);
+    QStringList listed;
+    for (const FileNames::Entry &entry : FileNames::list(m_dir->path()).value_or(QList<FileNames::Entry>()))
+        listed.append(entry.name);
+    QVERIFY(listed.contains(path));
 }
 
 void PicturesFolderTest::consoleLinesReachStandardOutput()

@@ -1,0 +1,150 @@
+#include "FileNames.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileNames {
+
+namespace {
+
+constexpr char16_t keptByteBase = 0xdc00; // bytes 0x80..0xff become U+DC80..U+DCFF
+
+// The length of the valid UTF-8 sequence at bytes[i], or 0 when there is none
+// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+int validSequenceAt(const QByteArray &bytes, qsizetype i, char32_t &codePoint)
+{
+    const auto byte = [&](qsizetype k) { return quint8(bytes.at(k)); };
+    const quint8 lead = byte(i);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if ((lead & 0xe0) == 0xc0) {
+        length = 2, codePoint = lead & 0x1f, minimum = 0x80;
+    } else if ((lead & 0xf0) == 0xe0) {
+        length = 3, codePoint = lead & 0x0f, minimum = 0x800;
+    } else if ((lead & 0xf8) == 0xf0) {
+        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (byte(i + k) & 0x3f);
+    }
+    if (codePoint < minimum || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
+        return 0;
+    return length;
+}
+
+bool isKeptByte(char16_t c)
+{
+    return c >= keptByteBase + 0x80 && c <= keptByteBase + 0xff;
+}
+
+} // namespace
+
+QString fromBytes(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        const int length = validSequenceAt(bytes, i, codePoint);
+        if (length == 0) {
+            text.append(QChar(char16_t(keptByteBase + quint8(bytes.at(i)))));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(codePoint)) {
+            text.append(QChar(QChar::highSurrogate(codePoint)));
+            text.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            text.append(QChar(char16_t(codePoint)));
+        }
+        i += length;
+    }
+    return text;
+}
+
+QByteArray toBytes(const QString &path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype run = 0; // start of the text not yet encoded
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path.at(i).unicode();
+        // A kept byte is a lone low surrogate: never one that follows a high surrogate.
+        if (isKeptByte(c) && !(i > 0 && path.at(i - 1).isHighSurrogate())) {
+            bytes += QStringView(path).sliced(run, i - run).toUtf8();
+            bytes += char(c - keptByteBase);
+            run = i + 1;
+        }
+    }
+    bytes += QStringView(path).sliced(run).toUtf8();
+    return bytes;
+}
+
+QString forDisplay(const QString &path)
+{
+    return QString::fromUtf8(toBytes(path));
+}
+
+std::optional<QList<Entry>> list(const QString &folder)
+{
+    const QByteArray folderBytes = toBytes(folder);
+    DIR *dir = opendir(folderBytes.constData());
+    if (!dir)
+        return std::nullopt;
+    QList<Entry> entries;
+    while (const dirent *found = readdir(dir)) {
+        const QByteArray name(found->d_name);
+        if (name == "." || name == "..")
+            continue;
+        Entry entry;
+        entry.name = fromBytes(name);
+        unsigned char type = found->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat own;
+            if (fstatat(dirfd(dir), found->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(own.st_mode) ? DT_DIR : S_ISREG(own.st_mode) ? DT_REG : S_ISLNK(own.st_mode) ? DT_LNK : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
+            entry.isFolder = entry.isFolderOrLinkToOne = true;
+        } else if (type == DT_REG) {
+            entry.isRegularFile = true;
+        } else if (type == DT_LNK) {
+            struct stat target;
+            if (fstatat(dirfd(dir), found->d_name, &target, 0) == 0) {
+                entry.isRegularFile = S_ISREG(target.st_mode);
+                entry.isFolderOrLinkToOne = S_ISDIR(target.st_mode);
+            }
+        }
+        entries.append(entry);
+    }
+    closedir(dir);
+    return entries;
+}
+
+int openRegularFile(const QString &path)
+{
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    const int fd = open(toBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace FileNames

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// File names on Linux are bytes. Qt reads them as UTF-8 and replaces what is
+// not, so a name such as Latin-1 "M\xfcller.jpg" comes back as "M\ufffdller.jpg",
+// which names no file. The paths below keep every byte instead: valid UTF-8 is
+// decoded as usual, and each byte that is not part of valid UTF-8 becomes the
+// lone surrogate U+DC80..U+DCFF, which no decoded text ever holds. A path that
+// is valid UTF-8 is thus the same string Qt would give.
+namespace FileNames {
+
+QString fromBytes(const QByteArray &bytes);
+QByteArray toBytes(const QString &path);
+
+// For console lines and titles: every kept byte shown as U+FFFD.
+QString forDisplay(const QString &path);
+
+struct Entry
+{
+    QString name; // as fromBytes gives it
+    bool isFolder = false; // a folder itself, not a link to one
+    bool isRegularFile = false; // a regular file, reached through links or not
+    bool isFolderOrLinkToOne = false;
+};
+
+// The entries of a folder except "." and "..", hidden ones included, in the
+// order the file system gives them; nothing when it cannot be listed.
+std::optional<QList<Entry>> list(const QString &folder);
+
+// Opens a regular file for reading, reached through links or not: a
+// descriptor, or -1 for anything else. A pipe is never waited on.
+int openRegularFile(const QString &path);
+
+} // namespace FileNames
