@@ -287,11 +287,11 @@
     </message>
     <message id="reset_highscores">
         <source>Reset highscores</source>
-        <translation>Effacer les meilleurs scores</translation>
+        <translation>Effacer les scores</translation>
     </message>
     <message id="open_highscores_html">
         <source>Export highscores</source>
-        <translation>Exporter les meilleurs scores</translation>
+        <translation>Exporter les scores</translation>
     </message>
     <message id="end_game">
         <source>End game</source>
