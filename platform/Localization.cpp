@@ -23,9 +23,19 @@ QString text(const char *key)
     return qtTrId(key);
 }
 
+QString text(const char *key, int count)
+{
+    return qtTrId(key, count);
+}
+
 QString format(const char *key, const QStringList &args)
 {
     return fill(text(key), args);
+}
+
+QString format(const char *key, int count, const QStringList &args)
+{
+    return fill(text(key, count), args);
 }
 
 QString fill(const QString &format, const QStringList &args)

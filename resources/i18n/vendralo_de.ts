@@ -51,6 +51,13 @@
         <source>Well done, %1! Time %2, failed attempts %3</source>
         <translation>Gut gemacht, %1! Zeit %2, Fehlversuche %3</translation>
     </message>
+    <message id="singleplayer_result_counted" numerus="yes">
+        <source>Well done, %1! Time %2, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Gut gemacht, %1! Zeit %2, %n Fehlversuch</numerusform>
+            <numerusform>Gut gemacht, %1! Zeit %2, %n Fehlversuche</numerusform>
+        </translation>
+    </message>
     <message id="player_wins_score">
         <source>%1 wins %2 : %3</source>
         <translation>%1 gewinnt %2 : %3</translation>
@@ -207,6 +214,13 @@
         <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
         <translation>Aktuelle Einstellungen: Kartenlayout %2, %3 Runden (Schwierigkeit %1)</translation>
     </message>
+    <message id="highscores_html_subtitle_counted" numerus="yes">
+        <source>Current settings: board layout %2, %n round(s) (difficulty %1)</source>
+        <translation>
+            <numerusform>Aktuelle Einstellungen: Kartenlayout %2, %n Runde (Schwierigkeit %1)</numerusform>
+            <numerusform>Aktuelle Einstellungen: Kartenlayout %2, %n Runden (Schwierigkeit %1)</numerusform>
+        </translation>
+    </message>
     <message id="highscores_html_generated">
         <source>Generated %1</source>
         <translation>Erstellt am %1</translation>
@@ -290,6 +304,13 @@
     <message id="play_rounds_label_plural">
         <source>Play %1 rounds</source>
         <translation>%1 Runden spielen</translation>
+    </message>
+    <message id="play_rounds_label" numerus="yes">
+        <source>Play %n round(s)</source>
+        <translation>
+            <numerusform>%n Runde spielen</numerusform>
+            <numerusform>%n Runden spielen</numerusform>
+        </translation>
     </message>
     <message id="card_layout_1">
         <source>4 × 3 cards (6 pairs)</source>

@@ -51,6 +51,13 @@
         <source>Well done, %1! Time %2, failed attempts %3</source>
         <translation>Well done, %1! Time %2, failed attempts %3</translation>
     </message>
+    <message id="singleplayer_result_counted" numerus="yes">
+        <source>Well done, %1! Time %2, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Well done, %1! Time %2, %n failed attempt</numerusform>
+            <numerusform>Well done, %1! Time %2, %n failed attempts</numerusform>
+        </translation>
+    </message>
     <message id="player_wins_score">
         <source>%1 wins %2 : %3</source>
         <translation>%1 wins %2 : %3</translation>
@@ -207,6 +214,13 @@
         <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
         <translation>Current settings: board layout %2, %3 rounds (difficulty %1)</translation>
     </message>
+    <message id="highscores_html_subtitle_counted" numerus="yes">
+        <source>Current settings: board layout %2, %n round(s) (difficulty %1)</source>
+        <translation>
+            <numerusform>Current settings: board layout %2, %n round (difficulty %1)</numerusform>
+            <numerusform>Current settings: board layout %2, %n rounds (difficulty %1)</numerusform>
+        </translation>
+    </message>
     <message id="highscores_html_generated">
         <source>Generated %1</source>
         <translation>Generated %1</translation>
@@ -290,6 +304,13 @@
     <message id="play_rounds_label_plural">
         <source>Play %1 rounds</source>
         <translation>Play %1 rounds</translation>
+    </message>
+    <message id="play_rounds_label" numerus="yes">
+        <source>Play %n round(s)</source>
+        <translation>
+            <numerusform>Play %n round</numerusform>
+            <numerusform>Play %n rounds</numerusform>
+        </translation>
     </message>
     <message id="card_layout_1">
         <source>4 × 3 cards (6 pairs)</source>

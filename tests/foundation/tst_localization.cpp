@@ -9,7 +9,19 @@
 
 namespace {
 
-using Table = QHash<QString, QString>; // id -> translation
+// Every language the game ships, English first.
+const QStringList &languages()
+{
+    static const QStringList list{"en", "de", "fr", "es", "it", "nl"};
+    return list;
+}
+
+struct Message
+{
+    bool counted = false; // numerus="yes": one form per plural form of the language
+    QStringList forms;
+};
+using Table = QHash<QString, Message>; // id -> its translation(s)
 
 Table readTable(const QString &language)
 {
@@ -19,17 +31,26 @@ Table readTable(const QString &language)
         return table;
     QXmlStreamReader xml(&f);
     QString id;
+    Message message;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
             id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
-            table.insert(id, xml.readElementText());
+            message = Message{xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation") && !message.counted) {
+            message.forms.append(xml.readElementText());
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+            message.forms.append(xml.readElementText());
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            table.insert(id, message);
+        }
     }
-    return table;
+    if (xml.hasError())
+        qWarning("%s: %s", qPrintable(language), qPrintable(xml.errorString()));
+    return xml.hasError() ? Table() : table;
 }
 
-// The distinct %n placeholders of a text.
+// The distinct %1 ... %9 placeholders of a text.
 QSet<int> placeholders(const QString &text)
 {
     QSet<int> found;
@@ -37,6 +58,11 @@ QSet<int> placeholders(const QString &text)
     for (auto it = re.globalMatch(text); it.hasNext();)
         found.insert(it.next().captured(1).toInt());
     return found;
+}
+
+bool hasCountPlaceholder(const QString &text)
+{
+    return text.contains(QLatin1String("%n")) || text.contains(QLatin1String("%Ln"));
 }
 
 QSet<int> upTo(int n)
@@ -47,28 +73,54 @@ QSet<int> upTo(int n)
     return s;
 }
 
-// Keys named by the game's own texts, with the number of arguments each takes.
-const QHash<QString, int> &knownKeys()
+struct KeyShape
 {
-    static const QHash<QString, int> keys{
-        {"enter_name", 0}, {"enter_player_names", 0}, {"start_game", 0}, {"player_one", 0}, {"player_two", 0},
-        {"start_versus_game", 0}, {"round_of_rounds", 2}, {"player_turn", 1}, {"player_choose_second_card", 1},
-        {"player_found_pair", 1}, {"player_starts_round", 2}, {"singleplayer_result", 3}, {"player_wins_score", 3},
-        {"draw_score", 2}, {"unknown_player", 0}, {"not_enough_images_for_round", 2},
-        {"iphoto_not_enough_images", 1}, {"iphoto_not_enough_images_in_album", 1}, {"iphoto_access_denied", 0},
-        {"iphoto_access_denied_info", 0}, {"iphoto_album_not_found", 0}, {"iphoto_album_not_found_info", 0},
-        {"iphoto_no_images_found", 0}, {"iphoto_no_images_found_info", 0}, {"ok", 0},
-        {"highscores_html_title", 0}, {"highscores_html_subtitle", 3}, {"highscores_html_generated", 1},
-        {"highscores_html_player", 0}, {"highscores_html_time", 0}, {"highscores_html_failures", 0},
-        {"highscores_html_cards", 0}, {"highscores_html_rounds", 0}, {"highscores_html_mode", 0},
-        {"highscores_empty", 0}, {"highscores_mode_solo", 0}, {"highscores_mode_versus", 0},
-        {"highscores_export_error_title", 0}, {"time_label", 1}, {"failed_attempts_label", 1}, {"best_times", 0},
-        {"fewest_failed_attempts", 0}, {"versus_mode", 0}, {"reset_highscores", 0}, {"open_highscores_html", 0},
-        {"end_game", 0}, {"play_rounds_label_singular", 1}, {"play_rounds_label_plural", 1},
-        {"card_layout_1", 0}, {"card_layout_2", 0}, {"card_layout_3", 0}, {"card_layout_4", 0},
-        {"card_layout_5", 0}, {"card_layout_6", 0},
+    int arguments = 0;    // %1 ... %arguments
+    bool counted = false; // also %n, in plural forms
+};
+
+// Keys named by the game's own texts, with the arguments each takes.
+const QHash<QString, KeyShape> &knownKeys()
+{
+    static const QHash<QString, KeyShape> keys{
+        {"enter_name", {0}}, {"enter_player_names", {0}}, {"start_game", {0}}, {"player_one", {0}},
+        {"player_two", {0}}, {"start_versus_game", {0}}, {"round_of_rounds", {2}}, {"player_turn", {1}},
+        {"player_choose_second_card", {1}}, {"player_found_pair", {1}}, {"player_starts_round", {2}},
+        {"singleplayer_result", {3}}, {"singleplayer_result_counted", {2, true}}, {"player_wins_score", {3}},
+        {"draw_score", {2}}, {"unknown_player", {0}}, {"not_enough_images_for_round", {2}},
+        {"iphoto_not_enough_images", {1}}, {"iphoto_not_enough_images_in_album", {1}}, {"iphoto_access_denied", {0}},
+        {"iphoto_access_denied_info", {0}}, {"iphoto_album_not_found", {0}}, {"iphoto_album_not_found_info", {0}},
+        {"iphoto_no_images_found", {0}}, {"iphoto_no_images_found_info", {0}}, {"ok", {0}},
+        {"highscores_html_title", {0}}, {"highscores_html_subtitle", {3}},
+        {"highscores_html_subtitle_counted", {2, true}}, {"highscores_html_generated", {1}},
+        {"highscores_html_player", {0}}, {"highscores_html_time", {0}}, {"highscores_html_failures", {0}},
+        {"highscores_html_cards", {0}}, {"highscores_html_rounds", {0}}, {"highscores_html_mode", {0}},
+        {"highscores_empty", {0}}, {"highscores_mode_solo", {0}}, {"highscores_mode_versus", {0}},
+        {"highscores_export_error_title", {0}}, {"time_label", {1}}, {"failed_attempts_label", {1}},
+        {"best_times", {0}}, {"fewest_failed_attempts", {0}}, {"versus_mode", {0}}, {"reset_highscores", {0}},
+        {"open_highscores_html", {0}}, {"end_game", {0}}, {"play_rounds_label_singular", {1}},
+        {"play_rounds_label_plural", {1}}, {"play_rounds_label", {0, true}}, {"card_layout_1", {0}},
+        {"card_layout_2", {0}}, {"card_layout_3", {0}}, {"card_layout_4", {0}}, {"card_layout_5", {0}},
+        {"card_layout_6", {0}}, {"deck_name_cyberpunk", {0}}, {"deck_name_kids", {0}}, {"deck_name_70s", {0}},
+        {"deck_name_80s", {0}}, {"deck_name_photo_library", {0}}, {"deck_name_photo_album", {1}},
     };
     return keys;
+}
+
+QString gameSources()
+{
+    QString all;
+    for (const char *folder : {"platform", "engine", "highscores", "views", "app"}) {
+        QDirIterator it(QStringLiteral(VENDRALO_SOURCE_DIR "/") + QLatin1String(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+        }
+    }
+    return all;
 }
 
 // Every key the code asks for by a literal.
@@ -77,23 +129,24 @@ QSet<QString> keysUsedInCode()
     static const QRegularExpression call(QStringLiteral(
         R"re((?:qtTrId|qsTrId|Localization::text|Localization::format|showLocalizedAlert)\(\s*"([a-z0-9_]+)"(?:\s*,\s*"([a-z0-9_]+)")?)re"));
     QSet<QString> keys;
-    for (const char *folder : {"platform", "engine", "highscores", "views", "app"}) {
-        QDirIterator it(QStringLiteral(VENDRALO_SOURCE_DIR "/") + QLatin1String(folder),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString source = QString::fromUtf8(f.readAll());
-            for (auto m = call.globalMatch(source); m.hasNext();) {
-                const auto match = m.next();
-                keys.insert(match.captured(1));
-                if (!match.captured(2).isEmpty())
-                    keys.insert(match.captured(2));
-            }
-        }
+    const QString source = gameSources();
+    for (auto m = call.globalMatch(source); m.hasNext();) {
+        const auto match = m.next();
+        keys.insert(match.captured(1));
+        if (!match.captured(2).isEmpty())
+            keys.insert(match.captured(2));
     }
+    return keys;
+}
+
+// Keys the code asks for without a count: text(key), qsTrId(key) or format(key, {args}).
+QSet<QString> keysUsedWithoutCount()
+{
+    static const QRegularExpression call(QStringLiteral(
+        R"re((?:qtTrId|qsTrId|Localization::text|Localization::format)\(\s*"([a-z0-9_]+)"\s*(?:\)|,\s*\{))re"));
+    QSet<QString> keys;
+    for (auto m = call.globalMatch(gameSources()); m.hasNext();)
+        keys.insert(m.next().captured(1));
     return keys;
 }
 
@@ -104,70 +157,241 @@ class LocalizationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyShippedTableIsTested();
     void tablesHoldEveryKnownKeyWithItsArguments_data();
     void tablesHoldEveryKnownKeyWithItsArguments();
     void everyKeyUsedInCodeIsTranslated();
+    void countedKeysAreAskedForWithACount();
+    void languagesAgreeOnArguments_data();
     void languagesAgreeOnArguments();
+    void languageFollowsLocale_data();
     void languageFollowsLocale();
+    void pluralFormsFitTheCount_data();
+    void pluralFormsFitTheCount();
     void formatFillsInOnePass();
 };
+
+void LocalizationTest::everyShippedTableIsTested()
+{
+    QStringList shipped = QDir(QStringLiteral(VENDRALO_SOURCE_DIR "/resources/i18n"))
+                              .entryList({QStringLiteral("vendralo_*.ts")}, QDir::Files, QDir::Name);
+    QStringList tested;
+    for (const QString &language : languages())
+        tested.append(QStringLiteral("vendralo_%1.ts").arg(language));
+    tested.sort();
+    QCOMPARE(shipped, tested);
+}
 
 void LocalizationTest::tablesHoldEveryKnownKeyWithItsArguments_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QStringLiteral("en");
-    QTest::newRow("de") << QStringLiteral("de");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void LocalizationTest::tablesHoldEveryKnownKeyWithItsArguments()
 {
     QFETCH(QString, language);
     const Table table = readTable(language);
-    QVERIFY2(!table.isEmpty(), "translation table missing");
+    QVERIFY2(!table.isEmpty(), "translation table missing or unreadable");
     for (auto it = knownKeys().begin(); it != knownKeys().end(); ++it) {
-        QVERIFY2(table.contains(it.key()), qPrintable(language + ": no text for " + it.key()));
-        const QString text = table.value(it.key());
-        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(language + ": empty text for " + it.key()));
-        QVERIFY2(placeholders(text) == upTo(it.value()),
-                 qPrintable(QStringLiteral("%1: %2 must take %3 argument(s): \"%4\"")
-                                .arg(language, it.key()).arg(it.value()).arg(text)));
+        const QString where = language + QLatin1String(": ") + it.key();
+        QVERIFY2(table.contains(it.key()), qPrintable(where + " has no text"));
+        const Message message = table.value(it.key());
+        QVERIFY2(message.counted == it->counted,
+                 qPrintable(where + (it->counted ? " must have plural forms" : " must have no plural forms")));
+        // Every language the game ships distinguishes one from many, and no more.
+        QCOMPARE(message.forms.size(), it->counted ? 2 : 1);
+        for (const QString &text : message.forms) {
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where + " has an empty text"));
+            QVERIFY2(placeholders(text) == upTo(it->arguments),
+                     qPrintable(QStringLiteral("%1 must take %2 argument(s): \"%3\"").arg(where).arg(it->arguments).arg(text)));
+            // A plain text shows %n as typed; a counted one without it hides the number.
+            QVERIFY2(hasCountPlaceholder(text) == it->counted,
+                     qPrintable(where + (it->counted ? " must show the count as %n: \"" : " must not hold %n: \"") + text + "\""));
+        }
     }
 }
 
 void LocalizationTest::everyKeyUsedInCodeIsTranslated()
 {
-    const Table en = readTable(QStringLiteral("en"));
-    const Table de = readTable(QStringLiteral("de"));
     const QSet<QString> used = keysUsedInCode();
     QVERIFY(used.contains(QStringLiteral("enter_name"))); // the scan sees the code
-    for (const QString &key : used) {
-        QVERIFY2(en.contains(key), qPrintable("English table lacks " + key));
-        QVERIFY2(de.contains(key), qPrintable("German table lacks " + key));
+    for (const QString &language : languages()) {
+        const Table table = readTable(language);
+        for (const QString &key : used)
+            QVERIFY2(table.contains(key), qPrintable(language + " table lacks " + key));
     }
+}
+
+void LocalizationTest::countedKeysAreAskedForWithACount()
+{
+    const QSet<QString> plain = keysUsedWithoutCount();
+    QVERIFY(plain.contains(QStringLiteral("enter_name"))); // the scan sees the code
+    for (auto it = knownKeys().begin(); it != knownKeys().end(); ++it) {
+        if (it->counted)
+            QVERIFY2(!plain.contains(it.key()), qPrintable(it.key() + " is asked for without its count"));
+    }
+}
+
+void LocalizationTest::languagesAgreeOnArguments_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages().mid(1))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void LocalizationTest::languagesAgreeOnArguments()
 {
+    QFETCH(QString, language);
     const Table en = readTable(QStringLiteral("en"));
-    const Table de = readTable(QStringLiteral("de"));
-    QCOMPARE(QSet<QString>(en.keyBegin(), en.keyEnd()), QSet<QString>(de.keyBegin(), de.keyEnd()));
+    const Table other = readTable(language);
+    QVERIFY(!en.isEmpty());
+    QCOMPARE(QSet<QString>(other.keyBegin(), other.keyEnd()), QSet<QString>(en.keyBegin(), en.keyEnd()));
     for (auto it = en.begin(); it != en.end(); ++it) {
-        const QSet<int> args = placeholders(it.value());
+        const QSet<int> args = placeholders(it->forms.value(0));
         QVERIFY2(args == upTo(args.size()), qPrintable("arguments must be %1..%n: " + it.key()));
-        QVERIFY2(placeholders(de.value(it.key())) == args, qPrintable("languages differ in arguments: " + it.key()));
+        const Message translated = other.value(it.key());
+        QVERIFY2(translated.counted == it->counted, qPrintable("languages differ in plural forms: " + it.key()));
+        for (const QString &text : translated.forms) {
+            QVERIFY2(placeholders(text) == args, qPrintable("languages differ in arguments: " + it.key()));
+            QVERIFY2(hasCountPlaceholder(text) == it->counted, qPrintable("languages differ in %n: " + it.key()));
+        }
     }
+}
+
+void LocalizationTest::languageFollowsLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "de";
+    QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria) << "de";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "fr";
+    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << "fr";
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
+    QTest::newRow("es_MX") << QLocale(QLocale::Spanish, QLocale::Mexico) << "es";
+    QTest::newRow("it_IT") << QLocale(QLocale::Italian, QLocale::Italy) << "it";
+    QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "nl";
+    QTest::newRow("nl_BE") << QLocale(QLocale::Dutch, QLocale::Belgium) << "nl";
+    // After another language: its table must not linger.
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en";
+    QTest::newRow("nl_NL again") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "nl";
+    QTest::newRow("ja_JP falls back") << QLocale(QLocale::Japanese, QLocale::Japan) << "en";
+    QTest::newRow("pt_BR falls back") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "en";
 }
 
 void LocalizationTest::languageFollowsLocale()
 {
-    Localization::install(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(Localization::text("enter_name"), readTable(QStringLiteral("de")).value(QStringLiteral("enter_name")));
-    Localization::install(QLocale(QLocale::French, QLocale::France));
-    QCOMPARE(Localization::text("enter_name"), readTable(QStringLiteral("en")).value(QStringLiteral("enter_name")));
-    Localization::install(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QCOMPARE(Localization::text("enter_name"), readTable(QStringLiteral("en")).value(QStringLiteral("enter_name")));
+    QFETCH(QLocale, locale);
+    QFETCH(QString, table);
+    const Table expected = readTable(table);
+    Localization::install(locale);
+    for (const char *key : {"enter_name", "deck_name_kids", "versus_mode"})
+        QCOMPARE(Localization::text(key), expected.value(QLatin1String(key)).forms.value(0));
+    QCOMPARE(Localization::text("play_rounds_label", 7),
+             expected.value(QStringLiteral("play_rounds_label")).forms.value(1).replace(QLatin1String("%n"), QLatin1String("7")));
     // A key no table has shows itself.
     QCOMPARE(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere"));
+}
+
+void LocalizationTest::pluralFormsFitTheCount_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("roundsLabel");
+    QTest::addColumn<QString>("result"); // Anna, 01:15 and count failed attempts
+    QTest::addColumn<QString>("subtitle"); // layout 1 (difficulty 3) and count rounds
+
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("en 0") << en << 0 << "Play 0 rounds" << "Well done, Anna! Time 01:15, 0 failed attempts"
+                          << "Current settings: board layout 1, 0 rounds (difficulty 3)";
+    QTest::newRow("en 1") << en << 1 << "Play 1 round" << "Well done, Anna! Time 01:15, 1 failed attempt"
+                          << "Current settings: board layout 1, 1 round (difficulty 3)";
+    QTest::newRow("en 2") << en << 2 << "Play 2 rounds" << "Well done, Anna! Time 01:15, 2 failed attempts"
+                          << "Current settings: board layout 1, 2 rounds (difficulty 3)";
+    QTest::newRow("en 5") << en << 5 << "Play 5 rounds" << "Well done, Anna! Time 01:15, 5 failed attempts"
+                          << "Current settings: board layout 1, 5 rounds (difficulty 3)";
+    QTest::newRow("en 21") << en << 21 << "Play 21 rounds" << "Well done, Anna! Time 01:15, 21 failed attempts"
+                           << "Current settings: board layout 1, 21 rounds (difficulty 3)";
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("de 0") << de << 0 << "0 Runden spielen" << "Gut gemacht, Anna! Zeit 01:15, 0 Fehlversuche"
+                          << "Aktuelle Einstellungen: Kartenlayout 1, 0 Runden (Schwierigkeit 3)";
+    QTest::newRow("de 1") << de << 1 << "1 Runde spielen" << "Gut gemacht, Anna! Zeit 01:15, 1 Fehlversuch"
+                          << "Aktuelle Einstellungen: Kartenlayout 1, 1 Runde (Schwierigkeit 3)";
+    QTest::newRow("de 2") << de << 2 << "2 Runden spielen" << "Gut gemacht, Anna! Zeit 01:15, 2 Fehlversuche"
+                          << "Aktuelle Einstellungen: Kartenlayout 1, 2 Runden (Schwierigkeit 3)";
+    QTest::newRow("de 5") << de << 5 << "5 Runden spielen" << "Gut gemacht, Anna! Zeit 01:15, 5 Fehlversuche"
+                          << "Aktuelle Einstellungen: Kartenlayout 1, 5 Runden (Schwierigkeit 3)";
+    QTest::newRow("de 21") << de << 21 << "21 Runden spielen" << "Gut gemacht, Anna! Zeit 01:15, 21 Fehlversuche"
+                           << "Aktuelle Einstellungen: Kartenlayout 1, 21 Runden (Schwierigkeit 3)";
+
+    // French counts zero as one.
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("fr 0") << fr << 0 << "Jouer 0 manche" << "Bravo, Anna\u00a0! Temps 01:15, 0 essai raté"
+                          << "Réglages actuels\u00a0: plateau 1, 0 manche (difficulté 3)";
+    QTest::newRow("fr 1") << fr << 1 << "Jouer 1 manche" << "Bravo, Anna\u00a0! Temps 01:15, 1 essai raté"
+                          << "Réglages actuels\u00a0: plateau 1, 1 manche (difficulté 3)";
+    QTest::newRow("fr 2") << fr << 2 << "Jouer 2 manches" << "Bravo, Anna\u00a0! Temps 01:15, 2 essais ratés"
+                          << "Réglages actuels\u00a0: plateau 1, 2 manches (difficulté 3)";
+    QTest::newRow("fr 5") << fr << 5 << "Jouer 5 manches" << "Bravo, Anna\u00a0! Temps 01:15, 5 essais ratés"
+                          << "Réglages actuels\u00a0: plateau 1, 5 manches (difficulté 3)";
+    QTest::newRow("fr 21") << fr << 21 << "Jouer 21 manches" << "Bravo, Anna\u00a0! Temps 01:15, 21 essais ratés"
+                           << "Réglages actuels\u00a0: plateau 1, 21 manches (difficulté 3)";
+
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("es 0") << es << 0 << "Jugar 0 rondas" << "¡Bien hecho, Anna! Tiempo 01:15, 0 fallos"
+                          << "Ajustes actuales: tablero 1, 0 rondas (dificultad 3)";
+    QTest::newRow("es 1") << es << 1 << "Jugar 1 ronda" << "¡Bien hecho, Anna! Tiempo 01:15, 1 fallo"
+                          << "Ajustes actuales: tablero 1, 1 ronda (dificultad 3)";
+    QTest::newRow("es 2") << es << 2 << "Jugar 2 rondas" << "¡Bien hecho, Anna! Tiempo 01:15, 2 fallos"
+                          << "Ajustes actuales: tablero 1, 2 rondas (dificultad 3)";
+    QTest::newRow("es 5") << es << 5 << "Jugar 5 rondas" << "¡Bien hecho, Anna! Tiempo 01:15, 5 fallos"
+                          << "Ajustes actuales: tablero 1, 5 rondas (dificultad 3)";
+    QTest::newRow("es 21") << es << 21 << "Jugar 21 rondas" << "¡Bien hecho, Anna! Tiempo 01:15, 21 fallos"
+                           << "Ajustes actuales: tablero 1, 21 rondas (dificultad 3)";
+
+    // "Round" does not change in Italian; the failed attempts do.
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    QTest::newRow("it 0") << it << 0 << "Gioca 0 round" << "Ben fatto, Anna! Tempo 01:15, 0 tentativi falliti"
+                          << "Impostazioni attuali: griglia 1, 0 round (difficoltà 3)";
+    QTest::newRow("it 1") << it << 1 << "Gioca 1 round" << "Ben fatto, Anna! Tempo 01:15, 1 tentativo fallito"
+                          << "Impostazioni attuali: griglia 1, 1 round (difficoltà 3)";
+    QTest::newRow("it 2") << it << 2 << "Gioca 2 round" << "Ben fatto, Anna! Tempo 01:15, 2 tentativi falliti"
+                          << "Impostazioni attuali: griglia 1, 2 round (difficoltà 3)";
+    QTest::newRow("it 5") << it << 5 << "Gioca 5 round" << "Ben fatto, Anna! Tempo 01:15, 5 tentativi falliti"
+                          << "Impostazioni attuali: griglia 1, 5 round (difficoltà 3)";
+    QTest::newRow("it 21") << it << 21 << "Gioca 21 round" << "Ben fatto, Anna! Tempo 01:15, 21 tentativi falliti"
+                           << "Impostazioni attuali: griglia 1, 21 round (difficoltà 3)";
+
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    QTest::newRow("nl 0") << nl << 0 << "0 rondes spelen" << "Goed gedaan, Anna! Tijd 01:15, 0 missers"
+                          << "Huidige instellingen: speelveld 1, 0 rondes (moeilijkheid 3)";
+    QTest::newRow("nl 1") << nl << 1 << "1 ronde spelen" << "Goed gedaan, Anna! Tijd 01:15, 1 misser"
+                          << "Huidige instellingen: speelveld 1, 1 ronde (moeilijkheid 3)";
+    QTest::newRow("nl 2") << nl << 2 << "2 rondes spelen" << "Goed gedaan, Anna! Tijd 01:15, 2 missers"
+                          << "Huidige instellingen: speelveld 1, 2 rondes (moeilijkheid 3)";
+    QTest::newRow("nl 5") << nl << 5 << "5 rondes spelen" << "Goed gedaan, Anna! Tijd 01:15, 5 missers"
+                          << "Huidige instellingen: speelveld 1, 5 rondes (moeilijkheid 3)";
+    QTest::newRow("nl 21") << nl << 21 << "21 rondes spelen" << "Goed gedaan, Anna! Tijd 01:15, 21 missers"
+                           << "Huidige instellingen: speelveld 1, 21 rondes (moeilijkheid 3)";
+}
+
+void LocalizationTest::pluralFormsFitTheCount()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, count);
+    QFETCH(QString, roundsLabel);
+    QFETCH(QString, result);
+    QFETCH(QString, subtitle);
+    Localization::install(locale);
+    QCOMPARE(Localization::text("play_rounds_label", count), roundsLabel);
+    QCOMPARE(Localization::format("singleplayer_result_counted", count, {QStringLiteral("Anna"), QStringLiteral("01:15")}),
+             result);
+    // The export page fills the format with difficulty, layout and rounds; the rounds are already in it.
+    QCOMPARE(Localization::fill(Localization::text("highscores_html_subtitle_counted", count),
+                                {QStringLiteral("3"), QStringLiteral("1"), QString::number(count)}),
+             subtitle);
 }
 
 void LocalizationTest::formatFillsInOnePass()
@@ -178,6 +402,10 @@ void LocalizationTest::formatFillsInOnePass()
              QStringLiteral("b before a"));
     QCOMPARE(Localization::fill(QStringLiteral("100% of %1, %4 stays"), {QStringLiteral("x")}),
              QStringLiteral("100% of x, %4 stays"));
+    // The count goes in before the arguments, so a name that reads "%n" or "%2" stays as typed.
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(Localization::format("singleplayer_result_counted", 3, {QStringLiteral("%n %2"), QStringLiteral("00:09")}),
+             QStringLiteral("Well done, %n %2! Time 00:09, 3 failed attempts"));
 }
 
 QTEST_GUILESS_MAIN(LocalizationTest)

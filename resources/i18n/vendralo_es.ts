@@ -1,0 +1,360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Vendralo</name>
+    <message id="enter_name">
+        <source>Enter your name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message id="enter_player_names">
+        <source>Enter both players' names</source>
+        <translation>Escriban los nombres de los dos jugadores</translation>
+    </message>
+    <message id="start_game">
+        <source>Start game</source>
+        <translation>Empezar partida</translation>
+    </message>
+    <message id="player_one">
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message id="player_two">
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message id="start_versus_game">
+        <source>Start 1 vs 1</source>
+        <translation>Empezar 1 contra 1</translation>
+    </message>
+    <message id="round_of_rounds">
+        <source>Round %1 of %2</source>
+        <translation>Ronda %1 de %2</translation>
+    </message>
+    <message id="player_turn">
+        <source>%1, your turn</source>
+        <translation>%1, te toca</translation>
+    </message>
+    <message id="player_choose_second_card">
+        <source>%1, pick a second card</source>
+        <translation>%1, elige una segunda carta</translation>
+    </message>
+    <message id="player_found_pair">
+        <source>%1 found a pair – go again!</source>
+        <translation>¡%1 encontró una pareja y repite turno!</translation>
+    </message>
+    <message id="player_starts_round">
+        <source>%1 starts round %2</source>
+        <translation>%1 empieza la ronda %2</translation>
+    </message>
+    <message id="singleplayer_result">
+        <source>Well done, %1! Time %2, failed attempts %3</source>
+        <translation>¡Bien hecho, %1! Tiempo %2, fallos %3</translation>
+    </message>
+    <message id="singleplayer_result_counted" numerus="yes">
+        <source>Well done, %1! Time %2, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>¡Bien hecho, %1! Tiempo %2, %n fallo</numerusform>
+            <numerusform>¡Bien hecho, %1! Tiempo %2, %n fallos</numerusform>
+        </translation>
+    </message>
+    <message id="player_wins_score">
+        <source>%1 wins %2 : %3</source>
+        <translation>%1 gana %2 : %3</translation>
+    </message>
+    <message id="draw_score">
+        <source>Draw %1 : %2</source>
+        <translation>Empate %1 : %2</translation>
+    </message>
+    <message id="unknown_player">
+        <source>Unknown player</source>
+        <translation>Jugador desconocido</translation>
+    </message>
+    <message id="not_enough_images_for_round">
+        <source>Not enough pictures: %1 pairs are needed for round %2.</source>
+        <translation>No hay suficientes imágenes: la ronda %2 necesita %1 parejas.</translation>
+    </message>
+    <message id="iphoto_not_enough_images">
+        <source>Not enough pictures in your library: %1 are needed.</source>
+        <translation>No hay suficientes imágenes en tu biblioteca: se necesitan %1.</translation>
+    </message>
+    <message id="iphoto_not_enough_images_in_album">
+        <source>Not enough pictures in the album: %1 are needed.</source>
+        <translation>No hay suficientes imágenes en el álbum: se necesitan %1.</translation>
+    </message>
+    <message id="iphoto_access_denied">
+        <source>No access to your pictures</source>
+        <translation>Sin acceso a tus imágenes</translation>
+    </message>
+    <message id="iphoto_access_denied_info">
+        <source>Allow Vendralo to read your Pictures folder to play with your own pictures.</source>
+        <translation>Permite que Vendralo lea tu carpeta Imágenes para jugar con tus propias imágenes.</translation>
+    </message>
+    <message id="iphoto_album_not_found">
+        <source>Album not found</source>
+        <translation>No se encuentra el álbum</translation>
+    </message>
+    <message id="iphoto_album_not_found_info">
+        <source>The chosen album no longer exists. Choose another deck in the preferences.</source>
+        <translation>El álbum elegido ya no existe. Elige otra baraja en las preferencias.</translation>
+    </message>
+    <message id="iphoto_no_images_found">
+        <source>No pictures found</source>
+        <translation>No hay imágenes</translation>
+    </message>
+    <message id="iphoto_no_images_found_info">
+        <source>The chosen pictures folder holds no pictures.</source>
+        <translation>La carpeta de imágenes elegida no contiene ninguna imagen.</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="menu_button">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="menu_preferences">
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message id="menu_full_screen">
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message id="menu_about">
+        <source>About Vendralo</source>
+        <translation>Acerca de Vendralo</translation>
+    </message>
+    <message id="menu_quit">
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="about_title">
+        <source>About Vendralo</source>
+        <translation>Acerca de Vendralo</translation>
+    </message>
+    <message id="about_description">
+        <source>A card-pairs memory game for one player, or for two players taking turns at one computer.</source>
+        <translation>Un juego de memoria de parejas de cartas para un jugador, o para dos que se turnan en el mismo ordenador.</translation>
+    </message>
+    <message id="about_credits">
+        <source>Built with Qt 6 (GNU LGPL 3). The card pictures, sounds, logo and icon were made for Vendralo. Most card pictures show emoji of the Noto Color Emoji font by Google (SIL Open Font License 1.1); the logo's lettering is DejaVu Sans Bold (Bitstream Vera licence).</source>
+        <translation>Hecho con Qt 6 (GNU LGPL 3). Las imágenes de las cartas, los sonidos, el logotipo y el icono se crearon para Vendralo. La mayoría de las imágenes de las cartas muestran emojis de la fuente Noto Color Emoji de Google (SIL Open Font License 1.1); las letras del logotipo son DejaVu Sans Bold (licencia Bitstream Vera).</translation>
+    </message>
+    <message id="preferences_title">
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message id="preferences_rounds">
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message id="preferences_board">
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message id="preferences_card_deck">
+        <source>Card deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message id="preferences_vendralo_album">
+        <source>Vendralo album</source>
+        <translation>Álbum Vendralo</translation>
+    </message>
+    <message id="preferences_locked_during_game">
+        <source>Rounds and board can be changed when no game is running.</source>
+        <translation>Las rondas y el tablero se pueden cambiar cuando no hay ninguna partida en curso.</translation>
+    </message>
+    <message id="deck_name_cyberpunk">
+        <source>Cyberpunk</source>
+        <translation>Cyberpunk</translation>
+    </message>
+    <message id="deck_name_kids">
+        <source>Kids</source>
+        <translation>Infantil</translation>
+    </message>
+    <message id="deck_name_70s">
+        <source>70s</source>
+        <translation>Años 70</translation>
+    </message>
+    <message id="deck_name_80s">
+        <source>80s</source>
+        <translation>Años 80</translation>
+    </message>
+    <message id="deck_name_photo_library">
+        <source>All my pictures</source>
+        <translation>Todas mis imágenes</translation>
+    </message>
+    <message id="deck_name_photo_album">
+        <source>My pictures: %1</source>
+        <translation>Mis imágenes: %1</translation>
+    </message>
+    <message id="photo_access_title">
+        <source>Use your pictures?</source>
+        <translation>¿Usar tus imágenes?</translation>
+    </message>
+    <message id="photo_access_text">
+        <source>Vendralo would like to read the pictures in your Pictures folder to deal them as cards. It only reads them and never changes them. Your answer is remembered.</source>
+        <translation>Vendralo quiere leer las imágenes de tu carpeta Imágenes para repartirlas como cartas. Solo las lee y nunca las modifica. Tu respuesta se recordará.</translation>
+    </message>
+    <message id="photo_access_allow">
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message id="photo_access_deny">
+        <source>Don't allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message id="highscores_html_title">
+        <source>Vendralo highscores</source>
+        <translation>Récords de Vendralo</translation>
+    </message>
+    <message id="highscores_html_subtitle">
+        <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
+        <translation>Ajustes actuales: tablero %2, %3 rondas (dificultad %1)</translation>
+    </message>
+    <message id="highscores_html_subtitle_counted" numerus="yes">
+        <source>Current settings: board layout %2, %n round(s) (difficulty %1)</source>
+        <translation>
+            <numerusform>Ajustes actuales: tablero %2, %n ronda (dificultad %1)</numerusform>
+            <numerusform>Ajustes actuales: tablero %2, %n rondas (dificultad %1)</numerusform>
+        </translation>
+    </message>
+    <message id="highscores_html_generated">
+        <source>Generated %1</source>
+        <translation>Generado el %1</translation>
+    </message>
+    <message id="highscores_html_player">
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message id="highscores_html_time">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="highscores_html_failures">
+        <source>Failed attempts / difference</source>
+        <translation>Fallos / diferencia</translation>
+    </message>
+    <message id="highscores_html_cards">
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message id="highscores_html_rounds">
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message id="highscores_html_mode">
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message id="highscores_empty">
+        <source>No highscores yet</source>
+        <translation>Todavía no hay récords</translation>
+    </message>
+    <message id="highscores_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="highscores_mode_versus">
+        <source>1 vs 1</source>
+        <translation>1 contra 1</translation>
+    </message>
+    <message id="highscores_export_error_title">
+        <source>The highscores could not be exported</source>
+        <translation>No se han podido exportar los récords</translation>
+    </message>
+    <message id="time_label">
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message id="failed_attempts_label">
+        <source>Failed attempts: %1</source>
+        <translation>Fallos: %1</translation>
+    </message>
+    <message id="best_times">
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message id="fewest_failed_attempts">
+        <source>Fewest failed attempts</source>
+        <translation>Menos fallos</translation>
+    </message>
+    <message id="versus_mode">
+        <source>1 vs 1</source>
+        <translation>1 contra 1</translation>
+    </message>
+    <message id="reset_highscores">
+        <source>Reset highscores</source>
+        <translation>Borrar récords</translation>
+    </message>
+    <message id="open_highscores_html">
+        <source>Export highscores</source>
+        <translation>Exportar récords</translation>
+    </message>
+    <message id="end_game">
+        <source>End game</source>
+        <translation>Terminar partida</translation>
+    </message>
+    <message id="play_rounds_label_singular">
+        <source>Play %1 round</source>
+        <translation>Jugar %1 ronda</translation>
+    </message>
+    <message id="play_rounds_label_plural">
+        <source>Play %1 rounds</source>
+        <translation>Jugar %1 rondas</translation>
+    </message>
+    <message id="play_rounds_label" numerus="yes">
+        <source>Play %n round(s)</source>
+        <translation>
+            <numerusform>Jugar %n ronda</numerusform>
+            <numerusform>Jugar %n rondas</numerusform>
+        </translation>
+    </message>
+    <message id="card_layout_1">
+        <source>4 × 3 cards (6 pairs)</source>
+        <translation>4 × 3 cartas (6 parejas)</translation>
+    </message>
+    <message id="card_layout_2">
+        <source>4 × 4 cards (8 pairs)</source>
+        <translation>4 × 4 cartas (8 parejas)</translation>
+    </message>
+    <message id="card_layout_3">
+        <source>5 × 4 cards (10 pairs)</source>
+        <translation>5 × 4 cartas (10 parejas)</translation>
+    </message>
+    <message id="card_layout_4">
+        <source>6 × 4 cards (12 pairs)</source>
+        <translation>6 × 4 cartas (12 parejas)</translation>
+    </message>
+    <message id="card_layout_5">
+        <source>7 × 4 cards (14 pairs)</source>
+        <translation>7 × 4 cartas (14 parejas)</translation>
+    </message>
+    <message id="card_layout_6">
+        <source>8 × 5 cards (20 pairs)</source>
+        <translation>8 × 5 cartas (20 parejas)</translation>
+    </message>
+    <message id="board_accessible_name">
+        <source>Game board</source>
+        <translation>Tablero de juego</translation>
+    </message>
+    <message id="card_accessible_face_down">
+        <source>Card %1 of %2, face down</source>
+        <translation>Carta %1 de %2, boca abajo</translation>
+    </message>
+    <message id="card_accessible_face_up">
+        <source>Card %1 of %2, face up</source>
+        <translation>Carta %1 de %2, boca arriba</translation>
+    </message>
+    <message id="card_accessible_matched">
+        <source>Card %1 of %2, pair found</source>
+        <translation>Carta %1 de %2, pareja encontrada</translation>
+    </message>
+    <message id="card_accessible_removed">
+        <source>Card %1 of %2, pair found and removed</source>
+        <translation>Carta %1 de %2, pareja encontrada y retirada</translation>
+    </message>
+</context>
+</TS>
