@@ -106,12 +106,17 @@ void SettingsStore::refresh() const
     const RegularFile::Result file = RegularFile::read(m_path, maxFileBytes);
     switch (file.status) {
     case RegularFile::Status::Read:
-    case RegularFile::Status::Missing:
+    case RegularFile::Status::Missing: {
+        // When an odd item that was refused goes away, what this session set
+        // becomes the new file.
+        const bool keepSession = file.status == RegularFile::Status::Missing && !m_fileUsable && m_settings;
         m_fileUsable = true;
-        loadWorkingCopy(file.bytes);
+        if (!keepSession)
+            loadWorkingCopy(file.bytes);
         if (m_workDir.isValid())
             report({});
         return;
+    }
     case RegularFile::Status::NotRegular:
         report(QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: keine reguläre Datei.").arg(path) + sessionOnly);
         break;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -50,6 +52,11 @@ private slots:
     void setAsideWithNothingThereIsANoOp();
     void setAsideThatFailsForbidsTheWrite();
     void noSupportDirectory();
+    void appendAndRemoveTakeTheLock_data();
+    void appendAndRemoveTakeTheLock();
+    void heldLockDoesNotCostTheResult_data();
+    void heldLockDoesNotCostTheResult();
+    void lockOfAGameThatDiedIsTakenAtOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -208,6 +215,103 @@ void HighscoreStoreTest::noSupportDirectory()
     QVERIFY(!store.write({solo(QStringLiteral("Anna"), 1)}));
     QCOMPARE(console.lines.size(), 1);
     QVERIFY(QDir::current().entryList({QStringLiteral("Vendralo")}).isEmpty());
+}
+
+void HighscoreStoreTest::appendAndRemoveTakeTheLock_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("append") << false;
+    QTest::newRow("remove") << true;
+}
+
+// While a store appends or removes, the lock file beside the file is held;
+// afterwards it is gone.
+void HighscoreStoreTest::appendAndRemoveTakeTheLock()
+{
+    QFETCH(bool, remove);
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QCOMPARE(store.lockPath(), file() + QStringLiteral(".lock"));
+    bool heldDuring = false;
+    {
+        const HighscoreStore::Lock lock(store, std::chrono::milliseconds(0));
+        QVERIFY(lock.held());
+        QLockFile other(store.lockPath());
+        heldDuring = !other.tryLock(0);
+    }
+    QVERIFY(heldDuring);
+    ConsoleRecorder console;
+    if (remove) {
+        store.remove();
+        QVERIFY(!QFileInfo::exists(file()));
+    } else {
+        const QList<HighscoreEntry> all = store.append(solo(QStringLiteral("Ben"), 20), moment);
+        QCOMPARE(all.size(), 2);
+        QVERIFY(store.read() == all);
+    }
+    QVERIFY(console.lines.isEmpty());
+    QVERIFY(!QFileInfo::exists(store.lockPath()));
+}
+
+void HighscoreStoreTest::heldLockDoesNotCostTheResult_data()
+{
+    appendAndRemoveTakeTheLock_data();
+}
+
+// A lock held past the wait (a game that hangs while storing): the store says
+// so and goes ahead rather than lose the result, and leaves the other's lock alone.
+void HighscoreStoreTest::heldLockDoesNotCostTheResult()
+{
+    QFETCH(bool, remove);
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QLockFile holder(store.lockPath());
+    QVERIFY(holder.tryLock(0));
+    ConsoleRecorder console;
+    if (remove) {
+        store.remove(std::chrono::milliseconds(0));
+        QVERIFY(!QFileInfo::exists(file()));
+    } else {
+        store.append(solo(QStringLiteral("Ben"), 20), moment, std::chrono::milliseconds(0));
+        QCOMPARE(store.read().value_or(QList<HighscoreEntry>()).size(), 2);
+    }
+    QCOMPARE(console.lines.size(), 1);
+    QVERIFY2(console.lines.first().startsWith(QStringLiteral("Highscore-Datei ") + file()
+                                              + QStringLiteral(" ist seit 0 s von einem anderen Vendralo gesperrt")),
+             qPrintable(console.lines.first()));
+    QVERIFY(holder.isLocked());
+    QVERIFY(QFileInfo::exists(store.lockPath()));
+}
+
+// A game killed while storing leaves its lock file behind; the next store
+// sees that the process is gone and takes the lock without waiting.
+void HighscoreStoreTest::lockOfAGameThatDiedIsTakenAtOnce()
+{
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForStarted(60000));
+    const qint64 deadPid = gone.processId();
+    QVERIFY(deadPid > 0);
+    QVERIFY(gone.waitForFinished(60000));
+    // What QLockFile writes: process id, application name, host name.
+    {
+        QLockFile probe(store.lockPath());
+        QVERIFY(probe.tryLock(0));
+        qint64 pid = 0;
+        QString host, app;
+        QVERIFY(probe.getLockInfo(&pid, &host, &app));
+        probe.unlock();
+        writeBytes(store.lockPath(), QByteArray::number(deadPid) + '\n' + app.toUtf8() + '\n'
+                                         + host.toUtf8() + '\n');
+    }
+    ConsoleRecorder console;
+    // With the full wait: a lock taken for a live one would print the line after it.
+    store.append(solo(QStringLiteral("Ben"), 20), moment);
+    QVERIFY2(console.lines.isEmpty(), qPrintable(console.lines.join(u'\n')));
+    QCOMPARE(store.read().value_or(QList<HighscoreEntry>()).size(), 2);
+    QVERIFY(!QFileInfo::exists(store.lockPath()));
 }
 
 QTEST_GUILESS_MAIN(HighscoreStoreTest)
