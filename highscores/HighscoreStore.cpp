@@ -21,10 +21,13 @@ const QString fileName = QStringLiteral("highscores.json");
 const QString exportName = QStringLiteral("highscores.html");
 const QString lockSuffix = QStringLiteral(".lock");
 
-// A lock file older than this is taken for one left behind; a dead holder on
-// this machine is recognised at once by its process id. Far longer than any
-// append takes, so that a live holder never loses its lock.
-constexpr int staleLockMilliseconds = 10 * 60 * 1000;
+// A lock file older than this may be removed as left behind: QLockFile then
+// removes it only if it can take the flock() that a live holder keeps on it
+// from its first microseconds to its unlock, so a long append never loses its
+// lock. A dead holder on this machine is recognised at once by the process id
+// in the file; the age is for one killed before it wrote its id, which would
+// otherwise block every later store.
+constexpr int staleLockMilliseconds = 500;
 
 bool itemExists(const QString &path)
 {

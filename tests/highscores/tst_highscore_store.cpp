@@ -56,6 +56,7 @@ private slots:
     void appendAndRemoveTakeTheLock();
     void heldLockDoesNotCostTheResult_data();
     void heldLockDoesNotCostTheResult();
+    void lockOfAGameThatDiedIsTakenAtOnce_data();
     void lockOfAGameThatDiedIsTakenAtOnce();
 
 private:
@@ -267,6 +268,12 @@ void HighscoreStoreTest::heldLockDoesNotCostTheResult()
     QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
     QLockFile holder(store.lockPath());
     QVERIFY(holder.tryLock(0));
+    // Old enough to count as left behind: the holder's flock() still keeps it.
+    {
+        QFile lockFile(store.lockPath());
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     ConsoleRecorder console;
     if (remove) {
         store.remove(std::chrono::milliseconds(0));
@@ -283,28 +290,43 @@ void HighscoreStoreTest::heldLockDoesNotCostTheResult()
     QVERIFY(QFileInfo::exists(store.lockPath()));
 }
 
+void HighscoreStoreTest::lockOfAGameThatDiedIsTakenAtOnce_data()
+{
+    QTest::addColumn<bool>("withProcessId");
+    QTest::newRow("with the id of a process that is gone") << true;
+    QTest::newRow("empty, killed before it wrote its id") << false;
+}
+
 // A game killed while storing leaves its lock file behind; the next store
-// sees that the process is gone and takes the lock without waiting.
+// sees that it is left behind and takes the lock without waiting for it.
 void HighscoreStoreTest::lockOfAGameThatDiedIsTakenAtOnce()
 {
+    QFETCH(bool, withProcessId);
     const HighscoreStore store(support());
     QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    QVERIFY(gone.waitForStarted(60000));
-    const qint64 deadPid = gone.processId();
-    QVERIFY(deadPid > 0);
-    QVERIFY(gone.waitForFinished(60000));
-    // What QLockFile writes: process id, application name, host name.
-    {
+    QByteArray left;
+    if (withProcessId) {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted(60000));
+        const qint64 deadPid = gone.processId();
+        QVERIFY(deadPid > 0);
+        QVERIFY(gone.waitForFinished(60000));
+        // What QLockFile writes: process id, application name, host name.
         QLockFile probe(store.lockPath());
         QVERIFY(probe.tryLock(0));
         qint64 pid = 0;
         QString host, app;
         QVERIFY(probe.getLockInfo(&pid, &host, &app));
         probe.unlock();
-        writeBytes(store.lockPath(), QByteArray::number(deadPid) + '\n' + app.toUtf8() + '\n'
-                                         + host.toUtf8() + '\n');
+        left = QByteArray::number(deadPid) + '\n' + app.toUtf8() + '\n' + host.toUtf8() + '\n';
+    }
+    writeBytes(store.lockPath(), left);
+    if (!withProcessId) {
+        // Only its age tells; a few seconds are enough.
+        QFile lockFile(store.lockPath());
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
     ConsoleRecorder console;
     // With the full wait: a lock taken for a live one would print the line after it.
