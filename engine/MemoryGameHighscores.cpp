@@ -83,15 +83,9 @@ void MemoryGame::storeVersusResult()
 
 void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
 {
-    const HighscoreStore store = highscoreStore();
-    const std::optional<QList<HighscoreEntry>> stored = store.read();
-    QList<HighscoreEntry> entries = stored.value_or(QList<HighscoreEntry>());
-    entries.append(entry);
-    // A file that did not read is kept under another name rather than
-    // overwritten; if it cannot be moved, it stays and this result is not written.
-    if (stored || store.setAsideUnreadable(m_services.now()))
-        store.write(entries);
-    updateHighscoreLists(entries);
+    // Read, set-aside and write happen under the file's lock, so that a
+    // second game storing its result at the same moment keeps it too.
+    updateHighscoreLists(highscoreStore().append(entry, m_services.now()));
 }
 
 void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)

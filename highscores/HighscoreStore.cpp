@@ -2,22 +2,54 @@
 
 #include "ConsoleLine.h"
 #include "HighscoreJson.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 
 namespace {
 
 const QString folderName = QStringLiteral("Vendralo");
 const QString fileName = QStringLiteral("highscores.json");
 const QString exportName = QStringLiteral("highscores.html");
+const QString lockSuffix = QStringLiteral(".lock");
+
+// A lock file older than this may be removed as left behind: QLockFile then
+// removes it only if it can take the flock() that a live holder keeps on it
+// from its first microseconds to its unlock, so a long append never loses its
+// lock. A dead holder on this machine is recognised at once by the process id
+// in the file; the age is for one killed before it wrote its id, which would
+// otherwise block every later store.
+constexpr int staleLockMilliseconds = 500;
 
 bool itemExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// Moves whatever is at `from` (a file, a pipe, a socket, a folder or the link
+// itself, never what it points to) to `to`, never over an item already there.
+bool moveItem(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system without RENAME_NOREPLACE; the lock keeps other games out.
+        if (!itemExists(to) && ::rename(source.constData(), target.constData()) == 0)
+            return true;
+    }
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace
@@ -74,13 +106,17 @@ std::optional<QList<HighscoreEntry>> HighscoreStore::read() const
     const QString path = filePath();
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFile::Result file = RegularFile::read(path, maxFileBytes);
+    if (file.status == RegularFile::Status::TooLarge) {
+        consoleLine(QStringLiteral("Highscore-Datei %1 wird nicht gelesen: %2 Bytes, erlaubt sind höchstens %3")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(file.size)
+                        .arg(maxFileBytes));
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    if (file.status != RegularFile::Status::Read)
         return std::nullopt;
-    return HighscoreJson::decode(bytes);
+    return HighscoreJson::decode(file.bytes);
 }
 
 bool HighscoreStore::write(const QList<HighscoreEntry> &entries) const
@@ -94,10 +130,13 @@ bool HighscoreStore::write(const QList<HighscoreEntry> &entries) const
     return false;
 }
 
-void HighscoreStore::remove() const
+void HighscoreStore::remove(std::chrono::milliseconds lockWait) const
 {
     const QString path = filePath();
-    if (path.isEmpty() || !itemExists(path))
+    if (path.isEmpty())
+        return;
+    const Lock lock(*this, lockWait);
+    if (!itemExists(path))
         return;
     QFile file(path);
     if (!file.remove())
@@ -113,12 +152,60 @@ bool HighscoreStore::setAsideUnreadable(const QDateTime &now) const
     QString target = base;
     for (int n = 2; itemExists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
-    QFile file(path);
-    if (!file.rename(target)) {
+    // Not QFile::rename: it follows a link, and where a rename fails it falls
+    // back to copying, which would open a pipe or read a device.
+    QString error;
+    if (!moveItem(path, target, &error)) {
         consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Highscore-Datei %1: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+                          .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     consoleLine(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ") + QDir::toNativeSeparators(target));
     return true;
+}
+
+QList<HighscoreEntry> HighscoreStore::append(const HighscoreEntry &entry, const QDateTime &now,
+                                             std::chrono::milliseconds lockWait) const
+{
+    const Lock lock(*this, lockWait);
+    const std::optional<QList<HighscoreEntry>> stored = read();
+    QList<HighscoreEntry> entries = stored.value_or(QList<HighscoreEntry>());
+    entries.append(entry);
+    // A file that did not read is kept under another name rather than
+    // overwritten; if it cannot be moved, it stays and this result is not written.
+    if (stored || setAsideUnreadable(now))
+        write(entries);
+    return entries;
+}
+
+QString HighscoreStore::lockPath() const
+{
+    const QString path = filePath();
+    return path.isEmpty() ? QString() : path + lockSuffix;
+}
+
+HighscoreStore::Lock::Lock(const HighscoreStore &store, std::chrono::milliseconds wait)
+{
+    const QString path = store.lockPath();
+    if (path.isEmpty())
+        return;
+    m_lock = std::make_unique<QLockFile>(path);
+    m_lock->setStaleLockTime(staleLockMilliseconds);
+    if (m_lock->tryLock(wait))
+        return;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        consoleLine(QStringLiteral("Highscore-Datei %1 ist seit %2 s von einem anderen Vendralo gesperrt; "
+                                   "es wird ohne Sperre weitergemacht")
+                        .arg(QDir::toNativeSeparators(store.filePath()))
+                        .arg(wait.count() / 1000.0));
+    }
+    // Otherwise the folder takes no lock file, so it takes no highscore file
+    // either: the write or removal that follows fails and says so.
+}
+
+HighscoreStore::Lock::~Lock() = default; // QLockFile removes the lock file it holds
+
+bool HighscoreStore::Lock::held() const
+{
+    return m_lock && m_lock->isLocked();
 }

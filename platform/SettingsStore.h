@@ -2,20 +2,34 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The per-user key-value store. Reads are typed the way the game needs them:
 // an absent key or a value that is not a number reads as 0, and a string read
 // of an absent key yields no string.
+//
+// QSettings keeps the INI format but never opens the user's file: it would
+// wait for ever on a pipe there and read any file whole. It works on a private
+// working copy; the store reads the user's file itself (a regular file of at
+// most maxFileBytes) and writes it back atomically after every change. A file
+// that is no regular file, is too large or cannot be read is left as it is,
+// with a console line: the game runs on defaults and keeps its changes for
+// the session only.
 class SettingsStore
 {
 public:
-    // The user's store (~/.config/Vendralo/Vendralo.conf).
+    static constexpr qint64 maxFileBytes = qint64(4) << 20;
+
+    // The user's store ($XDG_CONFIG_HOME/Vendralo/Vendralo.ini).
     SettingsStore();
     // A store in a file of its own, for tests and tools.
     explicit SettingsStore(const QString &iniFile);
+    ~SettingsStore();
 
     bool contains(const QString &key) const;
     qint64 integer(const QString &key) const;
@@ -27,10 +41,28 @@ public:
     void setString(const QString &key, const QString &value);
     void remove(const QString &key);
 
-    // Writes pending changes to disk; every setter already does this.
+    // Takes up changes another process made to the file; every read does
+    // this too (a stat, and a read only when the file changed), and every
+    // setter writes its change at once.
     void sync();
     QString fileName() const;
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    struct Stamp;
+    void refresh() const;
+    void loadWorkingCopy(const QByteArray &bytes) const;
+    void change(const std::function<void()> &edit);
+    void writeBack();
+    void report(const QString &line) const;
+
+    // The working copy follows the user's file also on reads, hence mutable.
+    QString m_path;
+    QTemporaryDir m_workDir;
+    mutable QString m_workFile;
+    mutable int m_generation = 0;
+    mutable std::unique_ptr<QSettings> m_settings; // on the working copy
+    QVariantMap m_memory;                          // only when there is no working copy
+    mutable std::unique_ptr<Stamp> m_seen;         // the user's file as last read or written
+    mutable bool m_fileUsable = false;             // the user's file may be written back
+    mutable QString m_lastReport;
 };

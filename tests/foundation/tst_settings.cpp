@@ -1,8 +1,11 @@
+#include "ConsoleRecorder.h"
 #include "MemoryGame.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "SpecialFiles.h"
 #include "TestServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +26,11 @@ private slots:
     void garbledFileReadsAsDefaults_data();
     void garbledFileReadsAsDefaults();
     void valuesPersistAcrossStores();
+    void specialItemAtTheSettingsPath_data();
+    void specialItemAtTheSettingsPath();
+    void fileAtTheSizeBound_data();
+    void fileAtTheSizeBound();
+    void changesOfAnotherStoreAreSeen();
 };
 
 // What the store yields for a raw line in the settings file.
@@ -221,6 +229,131 @@ void SettingsTest::valuesPersistAcrossStores()
     SettingsStore other(t.settings->fileName());
     QCOMPARE(other.integer(SettingsKeys::gameIsActive), 1);
     QCOMPARE(other.string(SettingsKeys::cardDeck).value(), QStringLiteral("iPhoto: Ferien"));
+}
+
+void SettingsTest::specialItemAtTheSettingsPath_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : SpecialFiles::all())
+        QTest::newRow(name) << int(kind);
+}
+
+// A pipe, a link to a device, a socket, a folder or an oversized file where
+// the settings file belongs: the store comes up on defaults with one console
+// line, keeps its changes for the session and leaves the item as it is; once
+// the item is gone, the session's settings become the file.
+void SettingsTest::specialItemAtTheSettingsPath()
+{
+    QFETCH(int, kind);
+    TestServices t;
+    const QString path = t.dir.filePath(QStringLiteral("config/Vendralo/Vendralo.ini"));
+    const qint64 oversize = SettingsStore::maxFileBytes + 1;
+    const QString made = SpecialFiles::make(SpecialFiles::Kind(kind), path, t.dir.path(), oversize);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = SpecialFiles::describe(path);
+    const QString line = SpecialFiles::Kind(kind) == SpecialFiles::Kind::Oversized
+        ? QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: %2 Bytes, erlaubt sind höchstens %3. "
+                         "Die Einstellungen gelten nur bis zum Beenden.").arg(path).arg(oversize).arg(SettingsStore::maxFileBytes)
+        : QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: keine reguläre Datei. "
+                         "Die Einstellungen gelten nur bis zum Beenden.").arg(path);
+
+    ConsoleRecorder console;
+    {
+        const HangWatchdog watchdog(std::chrono::minutes(1), [&] {
+            SpecialFiles::releasePipes({path, t.dir.filePath(QStringLiteral("elsewhere.pipe"))});
+        });
+        SettingsStore store(path);
+        createDefaultSettings(store);
+        Services services = t.services();
+        services.settings = &store;
+        MemoryGame game(services);
+        QCOMPARE(game.pairsPerRound(), 6);
+        QCOMPARE(game.cardDeck(), QStringLiteral("Cyberpunk"));
+        QCOMPARE(store.integer(SettingsKeys::volumeSound), 50);
+        store.setInteger(SettingsKeys::amountCards, 3);
+        QCOMPARE(game.pairsPerRound(), 10);
+        QCOMPARE(store.fileName(), path);
+        QVERIFY2(!watchdog.fired(), "the settings store waited on its file");
+
+        QCOMPARE(console.lines, QStringList{line});
+        QCOMPARE(SpecialFiles::describe(path), before);
+        QCOMPARE(SpecialFiles::describe(QStringLiteral("/dev/zero")), QStringLiteral("character device"));
+        if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::Folder) {
+            QFile inside(path + QStringLiteral("/inside.txt"));
+            QVERIFY(inside.open(QIODevice::ReadOnly));
+            QCOMPARE(inside.readAll(), QByteArray("kept"));
+        }
+
+        // The user takes the item away: the next change writes a real file.
+        if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::Folder)
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path));
+        store.setInteger(SettingsKeys::amountRounds, 4);
+        QVERIFY(!watchdog.fired());
+    }
+    QCOMPARE(console.lines, QStringList{line});
+    QCOMPARE(SpecialFiles::describe(path).left(8), QStringLiteral("file of "));
+    const SettingsStore reread(path);
+    QCOMPARE(reread.integer(SettingsKeys::amountCards), 3);
+    QCOMPARE(reread.integer(SettingsKeys::amountRounds), 4);
+    QCOMPARE(reread.integer(SettingsKeys::playSounds), 1);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Vendralo.ini")});
+}
+
+void SettingsTest::fileAtTheSizeBound_data()
+{
+    QTest::addColumn<qint64>("extra");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("exactly the bound") << qint64(0) << true;
+    QTest::newRow("one byte more") << qint64(1) << false;
+}
+
+// A real settings file padded with a comment to the bound still reads; one
+// byte more is refused unread and left as it is.
+void SettingsTest::fileAtTheSizeBound()
+{
+    QFETCH(qint64, extra);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    QByteArray content("[General]\nAmountCards=5\n;");
+    content += QByteArray(SettingsStore::maxFileBytes + extra - content.size() - 1, 'x') + '\n';
+    QCOMPARE(qint64(content.size()), SettingsStore::maxFileBytes + extra);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(content), content.size());
+    f.close();
+
+    ConsoleRecorder console;
+    SettingsStore store(path);
+    QCOMPARE(store.integer(SettingsKeys::amountCards), read ? 5 : 0);
+    QCOMPARE(console.lines.size(), read ? 0 : 1);
+    store.setInteger(SettingsKeys::amountRounds, 2);
+    QCOMPARE(store.integer(SettingsKeys::amountRounds), 2);
+    if (read) {
+        const SettingsStore reread(path);
+        QCOMPARE(reread.integer(SettingsKeys::amountCards), 5);
+        QCOMPARE(reread.integer(SettingsKeys::amountRounds), 2);
+    } else {
+        QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
+    }
+}
+
+// Two stores on one file, as two processes of the game have: a change made
+// through one is read through the other at its next read.
+void SettingsTest::changesOfAnotherStoreAreSeen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    SettingsStore first(path);
+    SettingsStore second(path);
+    first.setInteger(SettingsKeys::gameIsActive, 1);
+    QCOMPARE(second.integer(SettingsKeys::gameIsActive), 1);
+    second.setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    QCOMPARE(first.string(SettingsKeys::cardDeck).value(), QStringLiteral("Kids"));
+    QCOMPARE(first.integer(SettingsKeys::gameIsActive), 1); // kept under the other's change
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,8 +1,10 @@
 #include "ConsoleRecorder.h"
 #include "GameDriver.h"
 #include "HighscoreJson.h"
+#include "HighscoreStore.h"
 #include "MemoryGame.h"
 #include "Settings.h"
+#include "SpecialFiles.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -87,6 +89,8 @@ private slots:
     void unreadableFileIsSetAside_data();
     void unreadableFileIsSetAside();
     void unmovableUnreadableFileIsNotReplaced();
+    void specialItemAtTheFilePath_data();
+    void specialItemAtTheFilePath();
     void resetEmptiesListsAndFile();
     void failedResetKeepsTheFile();
     void folderIsCreatedAgain();
@@ -391,6 +395,65 @@ void HighscoreModelTest::unmovableUnreadableFileIsNotReplaced()
     QVERIFY(console.lines.first().startsWith(QStringLiteral("Fehler beim Verschieben der unlesbaren Highscore-Datei ")));
     QCOMPARE(readBytes(t.highscoreFile()), QByteArray("[{"));
     QCOMPARE(names(game.bestTimeScores()), QStringList{"New"});
+}
+
+void HighscoreModelTest::specialItemAtTheFilePath_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const auto &[name, kind] : SpecialFiles::all())
+        QTest::newRow(name) << int(kind);
+}
+
+// A pipe, a link to a device, a socket, a folder or a file above the bound at
+// the highscore path: the model comes up with empty lists, and the first
+// result sets the item aside as it is and starts a new file.
+void HighscoreModelTest::specialItemAtTheFilePath()
+{
+    QFETCH(int, kind);
+    TestServices t;
+    const QString file = t.highscoreFile();
+    const qint64 oversize = HighscoreStore::maxFileBytes + 1;
+    const QString made = SpecialFiles::make(SpecialFiles::Kind(kind), file, t.dir.path(), oversize);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString before = SpecialFiles::describe(file);
+    const QStringList readLines = SpecialFiles::Kind(kind) == SpecialFiles::Kind::Oversized
+        ? QStringList{QStringLiteral("Highscore-Datei %1 wird nicht gelesen: %2 Bytes, erlaubt sind höchstens %3")
+                          .arg(file).arg(oversize).arg(HighscoreStore::maxFileBytes)}
+        : QStringList();
+    const auto release = [&] { SpecialFiles::releasePipes({file, t.dir.filePath(QStringLiteral("elsewhere.pipe"))}); };
+
+    ConsoleRecorder console;
+    std::unique_ptr<MemoryGame> game;
+    {
+        const HangWatchdog watchdog(std::chrono::minutes(1), release);
+        game = std::make_unique<MemoryGame>(t.services());
+        QVERIFY2(!watchdog.fired(), "the model waited on the highscore file");
+    }
+    QVERIFY(game->bestTimeScores().isEmpty());
+    QCOMPARE(console.lines, readLines);
+    QCOMPARE(SpecialFiles::describe(file), before);
+
+    console.lines.clear();
+    game->setPlayerName(QStringLiteral("New"));
+    Internals::setResult(*game, 42, 0);
+    {
+        const HangWatchdog watchdog(std::chrono::minutes(1), release);
+        Internals::storeSolo(*game);
+        QVERIFY2(!watchdog.fired(), "storing waited on the highscore file");
+    }
+    const QString aside = file + QStringLiteral(".unreadable-20261218-103000");
+    QCOMPARE(console.lines, readLines + QStringList{QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ") + aside});
+    QCOMPARE(SpecialFiles::describe(aside), before);
+    if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::Folder)
+        QCOMPARE(readBytes(aside + QStringLiteral("/inside.txt")), QByteArray("kept"));
+    QCOMPARE(SpecialFiles::describe(QStringLiteral("/dev/zero")), QStringLiteral("character device"));
+    const std::optional<QList<HighscoreEntry>> now = HighscoreJson::decode(readBytes(file));
+    QVERIFY(now.has_value());
+    QCOMPARE(names(*now), QStringList{"New"});
+    QCOMPARE(names(game->bestTimeScores()), QStringList{"New"});
+    // The lock file went with the append.
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{QFileInfo(file).fileName(), QFileInfo(aside).fileName()}));
 }
 
 void HighscoreModelTest::resetEmptiesListsAndFile()

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -50,6 +52,12 @@ private slots:
     void setAsideWithNothingThereIsANoOp();
     void setAsideThatFailsForbidsTheWrite();
     void noSupportDirectory();
+    void appendAndRemoveTakeTheLock_data();
+    void appendAndRemoveTakeTheLock();
+    void heldLockDoesNotCostTheResult_data();
+    void heldLockDoesNotCostTheResult();
+    void lockOfAGameThatDiedIsTakenAtOnce_data();
+    void lockOfAGameThatDiedIsTakenAtOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -208,6 +216,124 @@ void HighscoreStoreTest::noSupportDirectory()
     QVERIFY(!store.write({solo(QStringLiteral("Anna"), 1)}));
     QCOMPARE(console.lines.size(), 1);
     QVERIFY(QDir::current().entryList({QStringLiteral("Vendralo")}).isEmpty());
+}
+
+void HighscoreStoreTest::appendAndRemoveTakeTheLock_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("append") << false;
+    QTest::newRow("remove") << true;
+}
+
+// While a store appends or removes, the lock file beside the file is held;
+// afterwards it is gone.
+void HighscoreStoreTest::appendAndRemoveTakeTheLock()
+{
+    QFETCH(bool, remove);
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QCOMPARE(store.lockPath(), file() + QStringLiteral(".lock"));
+    bool heldDuring = false;
+    {
+        const HighscoreStore::Lock lock(store, std::chrono::milliseconds(0));
+        QVERIFY(lock.held());
+        QLockFile other(store.lockPath());
+        heldDuring = !other.tryLock(0);
+    }
+    QVERIFY(heldDuring);
+    ConsoleRecorder console;
+    if (remove) {
+        store.remove();
+        QVERIFY(!QFileInfo::exists(file()));
+    } else {
+        const QList<HighscoreEntry> all = store.append(solo(QStringLiteral("Ben"), 20), moment);
+        QCOMPARE(all.size(), 2);
+        QVERIFY(store.read() == all);
+    }
+    QVERIFY(console.lines.isEmpty());
+    QVERIFY(!QFileInfo::exists(store.lockPath()));
+}
+
+void HighscoreStoreTest::heldLockDoesNotCostTheResult_data()
+{
+    appendAndRemoveTakeTheLock_data();
+}
+
+// A lock held past the wait (a game that hangs while storing): the store says
+// so and goes ahead rather than lose the result, and leaves the other's lock alone.
+void HighscoreStoreTest::heldLockDoesNotCostTheResult()
+{
+    QFETCH(bool, remove);
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QLockFile holder(store.lockPath());
+    QVERIFY(holder.tryLock(0));
+    // Old enough to count as left behind: the holder's flock() still keeps it.
+    {
+        QFile lockFile(store.lockPath());
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    ConsoleRecorder console;
+    if (remove) {
+        store.remove(std::chrono::milliseconds(0));
+        QVERIFY(!QFileInfo::exists(file()));
+    } else {
+        store.append(solo(QStringLiteral("Ben"), 20), moment, std::chrono::milliseconds(0));
+        QCOMPARE(store.read().value_or(QList<HighscoreEntry>()).size(), 2);
+    }
+    QCOMPARE(console.lines.size(), 1);
+    QVERIFY2(console.lines.first().startsWith(QStringLiteral("Highscore-Datei ") + file()
+                                              + QStringLiteral(" ist seit 0 s von einem anderen Vendralo gesperrt")),
+             qPrintable(console.lines.first()));
+    QVERIFY(holder.isLocked());
+    QVERIFY(QFileInfo::exists(store.lockPath()));
+}
+
+void HighscoreStoreTest::lockOfAGameThatDiedIsTakenAtOnce_data()
+{
+    QTest::addColumn<bool>("withProcessId");
+    QTest::newRow("with the id of a process that is gone") << true;
+    QTest::newRow("empty, killed before it wrote its id") << false;
+}
+
+// A game killed while storing leaves its lock file behind; the next store
+// sees that it is left behind and takes the lock without waiting for it.
+void HighscoreStoreTest::lockOfAGameThatDiedIsTakenAtOnce()
+{
+    QFETCH(bool, withProcessId);
+    const HighscoreStore store(support());
+    QVERIFY(store.write({solo(QStringLiteral("Anna"), 10)}));
+    QByteArray left;
+    if (withProcessId) {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted(60000));
+        const qint64 deadPid = gone.processId();
+        QVERIFY(deadPid > 0);
+        QVERIFY(gone.waitForFinished(60000));
+        // What QLockFile writes: process id, application name, host name.
+        QLockFile probe(store.lockPath());
+        QVERIFY(probe.tryLock(0));
+        qint64 pid = 0;
+        QString host, app;
+        QVERIFY(probe.getLockInfo(&pid, &host, &app));
+        probe.unlock();
+        left = QByteArray::number(deadPid) + '\n' + app.toUtf8() + '\n' + host.toUtf8() + '\n';
+    }
+    writeBytes(store.lockPath(), left);
+    if (!withProcessId) {
+        // Only its age tells; a few seconds are enough.
+        QFile lockFile(store.lockPath());
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    ConsoleRecorder console;
+    // With the full wait: a lock taken for a live one would print the line after it.
+    store.append(solo(QStringLiteral("Ben"), 20), moment);
+    QVERIFY2(console.lines.isEmpty(), qPrintable(console.lines.join(u'\n')));
+    QCOMPARE(store.read().value_or(QList<HighscoreEntry>()).size(), 2);
+    QVERIFY(!QFileInfo::exists(store.lockPath()));
 }
 
 QTEST_GUILESS_MAIN(HighscoreStoreTest)

@@ -2,7 +2,8 @@
 // through the game model, hundreds of times, and reads the highscore file with
 // the real reader after every kill: it always holds every result whose append
 // had returned, plus at most the one in flight, and an unreadable file that was
-// being set aside is never lost.
+// being set aside is never lost. Several processes let go at the same moment
+// keep every one of their results.
 //
 // The moments come from a seeded generator (the seed is printed when a check
 // fails); where in an append a kill lands depends on real process timing, so
@@ -25,6 +26,9 @@ namespace {
 constexpr quint32 seed = 20261218;
 constexpr int appendKills = 200;
 constexpr int setAsideKills = 120;
+constexpr int simultaneousProcesses = 6;
+constexpr int appendsPerProcess = 5;
+constexpr int simultaneousRounds = 5;
 
 struct Stored
 {
@@ -127,6 +131,7 @@ class KillTest : public QObject
 private slots:
     void appendSurvivesAKillAtAnyMoment();
     void setAsideNeverLosesTheUnreadableFile();
+    void simultaneousAppendsKeepEveryResult();
 };
 
 void KillTest::appendSurvivesAKillAtAnyMoment()
@@ -171,8 +176,8 @@ void KillTest::setAsideNeverLosesTheUnreadableFile()
     const QString file = store.filePath();
     const QString asidePrefix = QFileInfo(file).fileName() + QStringLiteral(".unreadable-");
     std::mt19937 random(seed);
-    // The set-aside is the first thing the first append does.
-    std::uniform_int_distribution<int> delay(0, 1000);
+    // The set-aside is the first thing the first append does once it holds the lock.
+    std::uniform_int_distribution<int> delay(0, 12000);
     QList<QByteArray> unreadable; // every bad file written so far, all distinct
     bool lastStillThere = false;  // a run killed before the move leaves the file to the next one
     int notYetMoved = 0, movedOnly = 0, movedAndReplaced = 0;
@@ -225,6 +230,78 @@ void KillTest::setAsideNeverLosesTheUnreadableFile()
     qInfo("%d kills: %d before the bad file was moved, %d after it was moved and before the new file was written, "
           "%d after the new file was written",
           setAsideKills, notYetMoved, movedOnly, movedAndReplaced);
+}
+
+void KillTest::simultaneousAppendsKeepEveryResult()
+{
+    QTemporaryDir dir;
+    const HighscoreStore store(dir.path());
+    // Some results already there, so that every append reads and rewrites a list.
+    QList<HighscoreEntry> before;
+    for (int i = 0; i < 200; ++i) {
+        HighscoreEntry entry;
+        entry.gameMode = QStringLiteral("solo");
+        entry.playerName = QStringLiteral("earlier-%1").arg(i);
+        before.append(entry);
+    }
+    QVERIFY(store.write(before));
+    QHash<QUuid, QString> expected;
+    for (const HighscoreEntry &entry : before)
+        expected.insert(entry.id, entry.playerName);
+
+    for (int round = 0; round < simultaneousRounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int p = 0; p < simultaneousProcesses; ++p) {
+            auto process = std::make_unique<QProcess>();
+            process->start(QStringLiteral(KILL_APPENDER),
+                           {dir.path(), QStringLiteral("r%1p%2").arg(round).arg(p), QString::number(appendsPerProcess)});
+            QVERIFY2(process->waitForStarted(60000), qPrintable(process->errorString()));
+            processes.push_back(std::move(process));
+        }
+        for (const auto &process : processes) {
+            QByteArray output;
+            while (!output.contains("ready\n")) {
+                QVERIFY2(process->waitForReadyRead(60000), "an appender never became ready");
+                output += process->peek(process->bytesAvailable());
+            }
+        }
+        for (const auto &process : processes)
+            process->write("go\n");
+        for (const auto &process : processes)
+            process->waitForBytesWritten(60000);
+        for (const auto &process : processes) {
+            QVERIFY2(process->waitForFinished(120000), "an appender did not end");
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+            const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
+            int appended = 0;
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> words = line.split(' ');
+                if (words.size() == 3 && words[0] == "appended") {
+                    expected.insert(QUuid::fromString(QLatin1StringView(words[2])), QString::fromUtf8(words[1]));
+                    ++appended;
+                }
+            }
+            QCOMPARE(appended, appendsPerProcess);
+        }
+        const std::optional<QList<HighscoreEntry>> stored = store.read();
+        QVERIFY2(stored.has_value(), "the file does not read");
+        QHash<QUuid, QString> found;
+        for (const HighscoreEntry &entry : *stored)
+            found.insert(entry.id, entry.playerName);
+        QStringList missing;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (found.value(it.key()) != it.value())
+                missing.append(it.value());
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("round %1: %2 of %3 results lost: %4")
+                                                   .arg(round).arg(missing.size()).arg(expected.size())
+                                                   .arg(missing.join(u' '))));
+        QCOMPARE(stored->size(), expected.size());
+        QVERIFY(!QFileInfo::exists(store.lockPath()));
+    }
+    qInfo("%d rounds of %d processes with %d appends each: all %lld results stored",
+          simultaneousRounds, simultaneousProcesses, appendsPerProcess, qlonglong(expected.size()));
 }
 
 QTEST_GUILESS_MAIN(KillTest)

@@ -1,0 +1,116 @@
+#include "RegularFile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+namespace {
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+Result failed(int error)
+{
+    Result result;
+    result.status = (error == ENOENT || error == ENOTDIR) ? Status::Missing : Status::Failed;
+    result.error = errorText(error);
+    return result;
+}
+
+// The checks on what stat says, before opening and again on the open file.
+bool refused(const struct stat &info, qint64 maxBytes, Result *result)
+{
+    if (!S_ISREG(info.st_mode)) {
+        result->status = Status::NotRegular;
+        return true;
+    }
+    result->size = qint64(info.st_size);
+    if (result->size > maxBytes) {
+        result->status = Status::TooLarge;
+        return true;
+    }
+    return false;
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+Result read(const QString &path, qint64 maxBytes)
+{
+    Result result;
+    if (path.isEmpty()) {
+        result.status = Status::Missing;
+        return result;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    // Checked before opening so that a device is never even opened.
+    if (::stat(name.constData(), &info) != 0)
+        return failed(errno);
+    if (refused(info, maxBytes, &result))
+        return result;
+    // Non-blocking and checked again on the open file: the item may have been
+    // replaced by a pipe in between.
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return failed(errno);
+    if (::fstat(fd.get(), &info) != 0)
+        return failed(errno);
+    if (refused(info, maxBytes, &result))
+        return result;
+
+    // The file may still grow while it is read; never past the bound.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(result.size));
+    constexpr qint64 chunk = 1 << 20;
+    for (;;) {
+        const qint64 room = std::min(chunk, maxBytes + 1 - qint64(bytes.size()));
+        const qsizetype before = bytes.size();
+        bytes.resize(before + qsizetype(room));
+        const ssize_t n = ::read(fd.get(), bytes.data() + before, size_t(room));
+        if (n < 0) {
+            if (errno == EINTR) {
+                bytes.resize(before);
+                continue;
+            }
+            return failed(errno);
+        }
+        bytes.resize(before + qsizetype(n));
+        if (n == 0)
+            break;
+        if (qint64(bytes.size()) > maxBytes) {
+            result.status = Status::TooLarge;
+            result.size = qint64(bytes.size());
+            return result;
+        }
+    }
+    result.status = Status::Read;
+    result.size = qint64(bytes.size());
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace RegularFile
