@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include "RegularFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,16 +137,7 @@ std::optional<QList<Entry>> list(const QString &folder)
 
 int openRegularFile(const QString &path)
 {
-    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
-    const int fd = open(toBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+    return RegularFile::open(path);
 }
 
 } // namespace FileNames

@@ -1,6 +1,8 @@
 #include "RegularFile.h"
 
-#include <QFile>
+#include "FileNames.h"
+
+#include <limits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -56,30 +58,55 @@ private:
     int m_fd;
 };
 
+// Opens path for reading when it is a regular file within the bound; the
+// descriptor, or -1 with result saying why not.
+int openChecked(const QString &path, qint64 maxBytes, Result *result)
+{
+    if (path.isEmpty()) {
+        result->status = Status::Missing;
+        return -1;
+    }
+    const QByteArray name = FileNames::toBytes(path);
+    struct stat info {};
+    // Checked before opening so that a device is never even opened.
+    if (::stat(name.constData(), &info) != 0) {
+        *result = failed(errno);
+        return -1;
+    }
+    if (refused(info, maxBytes, result))
+        return -1;
+    // Non-blocking and checked again on the open file: the item may have been
+    // replaced by a pipe in between.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *result = failed(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        *result = failed(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (refused(info, maxBytes, result)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
+
+int open(const QString &path)
+{
+    Result ignored;
+    return openChecked(path, std::numeric_limits<qint64>::max(), &ignored);
+}
 
 Result read(const QString &path, qint64 maxBytes)
 {
     Result result;
-    if (path.isEmpty()) {
-        result.status = Status::Missing;
-        return result;
-    }
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    // Checked before opening so that a device is never even opened.
-    if (::stat(name.constData(), &info) != 0)
-        return failed(errno);
-    if (refused(info, maxBytes, &result))
-        return result;
-    // Non-blocking and checked again on the open file: the item may have been
-    // replaced by a pipe in between.
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Descriptor fd(openChecked(path, maxBytes, &result));
     if (fd.get() < 0)
-        return failed(errno);
-    if (::fstat(fd.get(), &info) != 0)
-        return failed(errno);
-    if (refused(info, maxBytes, &result))
         return result;
 
     // The file may still grow while it is read; never past the bound.

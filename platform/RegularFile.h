@@ -27,4 +27,8 @@ struct Result
 
 Result read(const QString &path, qint64 maxBytes);
 
+// A descriptor open for reading on the regular file at path, or -1 for
+// anything else. The caller closes it.
+int open(const QString &path);
+
 } // namespace RegularFile
