@@ -1,6 +1,7 @@
 // Names that look like markup, carry their own direction or control
 // characters, or are very long: the window shows them as the text they are,
 // loads nothing they point at, and keeps every line's figure in its place.
+#include "AppDelegate.h"
 #include "HighscorePage.h"
 #include "HighscoreRanking.h"
 #include "Localization.h"
@@ -13,8 +14,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <limits>
+
+Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
 
@@ -137,6 +141,8 @@ private slots:
     void namesStayText_data();
     void namesStayText();
     void figuresAtTheLimits();
+    void alertsShowPlainText();
+    void albumNamesShowPlainText();
 
 private:
     // A plain Text drawn like item, with the text the item should show, offset
@@ -453,6 +459,124 @@ void HostileNamesTest::figuresAtTheLimits()
     }
     QCOMPARE(rows.at(2).at(2), QStringLiteral("9223372036854775807 : -9223372036854775807"));
     h.save(h.grab(), QStringLiteral("limits-versus"));
+}
+
+// An alert's texts carry file paths and the system's error texts: the dialog
+// shows them, title included, as they are.
+void HostileNamesTest::alertsShowPlainText()
+{
+    TestServices services;
+    const QString title = QStringLiteral("<b>Export</b> <img src=\"%1\">").arg(m_server.url("/alert-title.png"));
+    const QString details = QStringLiteral("/tmp/<i>x</i>/<img src=\"%1\" width=\"80\" height=\"80\">")
+                                .arg(m_server.url("/alert-text.png"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("AlertHost.qml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nimport Vendralo.App\n"
+               "Item { id: host; required property var alerts; width: 640; height: 400\n"
+               "    AlertDialog { alerts: host.alerts } }\n");
+    file.close();
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setInitialProperties({{QStringLiteral("alerts"), QVariant::fromValue(&services.alerts)}});
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    services.alerts.enqueue(Alert{title, details, QStringLiteral("OK")});
+    services.scheduler.runPosted();
+    QVERIFY(services.alerts.hasAlert());
+    auto *dialog = view.rootObject()->findChild<QObject *>(QStringLiteral("alertDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QObject *titleLabel = view.rootObject()->findChild<QObject *>(QStringLiteral("alertTitle"));
+    QObject *textLabel = view.rootObject()->findChild<QObject *>(QStringLiteral("alertText"));
+    QVERIFY(titleLabel && textLabel);
+    QCOMPARE(titleLabel->property("text").toString(), title);
+    QCOMPARE(titleLabel->property("textFormat").toInt(), 0); // Text.PlainText
+    QCOMPARE(textLabel->property("text").toString(), details);
+    QCOMPARE(textLabel->property("textFormat").toInt(), 0);
+
+    const qsizetype requestsBefore = m_server.paths().size();
+    QQmlComponent rich(view.engine());
+    rich.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
+    std::unique_ptr<QQuickItem> richText(qobject_cast<QQuickItem *>(rich.create()));
+    QVERIFY(richText);
+    richText->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(m_server.url("/alert-control.png")));
+    richText->setParentItem(view.contentItem());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.paths().contains(QStringLiteral("/alert-control.png")), 20000);
+    for (int frame = 0; frame < 5; ++frame) {
+        QCoreApplication::processEvents();
+        view.grabWindow();
+    }
+    QCOMPARE(m_server.paths().mid(requestsBefore), QStringList{QStringLiteral("/alert-control.png")});
+    QVERIFY2(!m_server.paths().contains(QStringLiteral("/alert-title.png"))
+                 && !m_server.paths().contains(QStringLiteral("/alert-text.png")),
+             qPrintable(m_server.paths().join(u' ')));
+    QDir().mkpath(QStringLiteral(VIEWS_SCREENSHOT_DIR));
+    view.grabWindow().save(QStringLiteral(VIEWS_SCREENSHOT_DIR "/hostile-alert.png"));
+}
+
+// Album names are folder names from the Pictures folder: the deck menu of the
+// preferences shows them as they are.
+void HostileNamesTest::albumNamesShowPlainText()
+{
+    TestServices services;
+    services.makeDeck(QStringLiteral("Cyberpunk"), 24);
+    const QString album = QStringLiteral("<b>Trip</b> <img src=\"%1\">").arg(m_server.url("/album.png"));
+    services.photos.albums = {PhotoAlbum{QStringLiteral("a1"), album}};
+    services.photos.albumAssets[QStringLiteral("a1")] = {QStringLiteral("p1")};
+    AppDelegate delegate(services.services(), [] {});
+    QVERIFY(delegate.applicationDidFinishLaunching());
+    delegate.showPreferences();
+    QQuickWindow *panel = delegate.preferencesWindow();
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QObject *dropdown = panel->findChild<QObject *>(QStringLiteral("cardDeck_dropdown"));
+    QVERIFY(dropdown);
+    auto *popup = dropdown->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+
+    const qsizetype requestsBefore = m_server.paths().size();
+    // The entry's text as the controller gives it for the album.
+    QString albumText;
+    for (const QVariant &entry : dropdown->property("model").toList()) {
+        if (entry.toMap().value(QStringLiteral("title")).toString().endsWith(album))
+            albumText = entry.toMap().value(QStringLiteral("text")).toString();
+    }
+    QVERIFY2(albumText.contains(album), qPrintable(albumText));
+    QQuickItem *albumEntry = nullptr;
+    // The menu's entries live in the popup's list, outside the window's object tree.
+    std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->objectName() == QLatin1StringView("deckEntryText") && item->property("text").toString() == albumText)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QTRY_VERIFY((albumEntry = find(list)) != nullptr);
+    QCOMPARE(albumEntry->property("textFormat").toInt(), 0); // Text.PlainText
+
+    QQmlComponent rich(qmlEngine(dropdown));
+    rich.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
+    std::unique_ptr<QQuickItem> richText(qobject_cast<QQuickItem *>(rich.create()));
+    QVERIFY(richText);
+    richText->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(m_server.url("/album-control.png")));
+    richText->setParentItem(panel->contentItem());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.paths().contains(QStringLiteral("/album-control.png")), 20000);
+    for (int frame = 0; frame < 5; ++frame) {
+        QCoreApplication::processEvents();
+        panel->grabWindow();
+    }
+    QCOMPARE(m_server.paths().mid(requestsBefore), QStringList{QStringLiteral("/album-control.png")});
+    QDir().mkpath(QStringLiteral(VIEWS_SCREENSHOT_DIR));
+    panel->grabWindow().save(QStringLiteral(VIEWS_SCREENSHOT_DIR "/hostile-album.png"));
 }
 
 VIEWS_TEST_MAIN(HostileNamesTest)
