@@ -1,7 +1,5 @@
 #include "NameText.h"
 
-#include <QStringView>
-
 namespace NameText {
 
 namespace {
