@@ -2,6 +2,7 @@
 
 #include "AudioPlayer.h"
 #include "Localization.h"
+#include "NameText.h"
 #include "NotificationCenter.h"
 #include "PhotoLibrary.h"
 #include "Settings.h"
@@ -64,6 +65,11 @@ QStringList MemoryGame::playerNames() const
     const QString two = trimmed(m_playerTwoName);
     return {one.isEmpty() ? Localization::text("player_one") : one,
             two.isEmpty() ? Localization::text("player_two") : two};
+}
+
+QString MemoryGame::currentPlayerInLine() const
+{
+    return NameText::isolated(playerNames().at(m_currentPlayerIndex));
 }
 
 QString MemoryGame::trimmedPlayerName() const
@@ -233,43 +239,4 @@ void MemoryGame::setBestVersusScores(const QList<HighscoreEntry> &entries)
 {
     m_bestVersusScores = entries;
     emit bestVersusScoresChanged();
-}
-
-namespace {
-QVariantList toView(const QList<HighscoreEntry> &entries)
-{
-    QVariantList list;
-    list.reserve(entries.size());
-    for (const HighscoreEntry &e : entries) {
-        QVariantMap m;
-        m[QStringLiteral("id")] = e.id.toString(QUuid::WithoutBraces);
-        m[QStringLiteral("gameMode")] = e.gameMode;
-        m[QStringLiteral("playerName")] = e.playerName;
-        m[QStringLiteral("secondPlayerName")] = e.secondPlayerName ? QVariant(*e.secondPlayerName) : QVariant();
-        m[QStringLiteral("winnerName")] = e.winnerName ? QVariant(*e.winnerName) : QVariant();
-        m[QStringLiteral("elapsedSeconds")] = e.elapsedSeconds;
-        m[QStringLiteral("failedAttempts")] = e.failedAttempts;
-        m[QStringLiteral("firstPlayerScore")] = e.firstPlayerScore ? QVariant(*e.firstPlayerScore) : QVariant();
-        m[QStringLiteral("secondPlayerScore")] = e.secondPlayerScore ? QVariant(*e.secondPlayerScore) : QVariant();
-        m[QStringLiteral("amountCards")] = e.amountCards;
-        m[QStringLiteral("amountRounds")] = e.amountRounds;
-        list.append(m);
-    }
-    return list;
-}
-} // namespace
-
-QVariantList MemoryGame::bestTimeScoresForView() const
-{
-    return toView(m_bestTimeScores);
-}
-
-QVariantList MemoryGame::bestFailureScoresForView() const
-{
-    return toView(m_bestFailureScores);
-}
-
-QVariantList MemoryGame::bestVersusScoresForView() const
-{
-    return toView(m_bestVersusScores);
 }

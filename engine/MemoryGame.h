@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 
@@ -31,9 +30,9 @@ class MemoryGame : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString playerName READ playerName WRITE setPlayerName NOTIFY playerNameChanged)
-    Q_PROPERTY(QVariantList bestTimeScores READ bestTimeScoresForView NOTIFY bestTimeScoresChanged)
-    Q_PROPERTY(QVariantList bestFailureScores READ bestFailureScoresForView NOTIFY bestFailureScoresChanged)
-    Q_PROPERTY(QVariantList bestVersusScores READ bestVersusScoresForView NOTIFY bestVersusScoresChanged)
+    Q_PROPERTY(QList<HighscoreEntry> bestTimeScores READ bestTimeScores NOTIFY bestTimeScoresChanged)
+    Q_PROPERTY(QList<HighscoreEntry> bestFailureScores READ bestFailureScores NOTIFY bestFailureScoresChanged)
+    Q_PROPERTY(QList<HighscoreEntry> bestVersusScores READ bestVersusScores NOTIFY bestVersusScoresChanged)
     Q_PROPERTY(CardListModel *cards READ cardModel CONSTANT)
     Q_PROPERTY(int currentRound READ currentRound NOTIFY currentRoundChanged)
     Q_PROPERTY(bool gameCompleted READ gameCompleted NOTIFY gameCompletedChanged)
@@ -168,10 +167,8 @@ private:
     void setBestFailureScores(const QList<HighscoreEntry> &entries);
     void setBestVersusScores(const QList<HighscoreEntry> &entries);
 
-    QVariantList bestTimeScoresForView() const;
-    QVariantList bestFailureScoresForView() const;
-    QVariantList bestVersusScoresForView() const;
-
+    // The current versus player's display name as a line of the header carries it.
+    QString currentPlayerInLine() const;
     int totalRounds() const;
     // "AmountCards" as the board's row of the layout table, and limited to 1 to 6.
     CardLayout currentLayout() const;

@@ -1,6 +1,7 @@
 #include "MemoryGame.h"
 
 #include "Localization.h"
+#include "NameText.h"
 #include "Settings.h"
 
 #include <QPointer>
@@ -51,8 +52,8 @@ void MemoryGame::advanceToNextRoundIfNeeded()
         setCurrentRound(m_currentRound + 1);
         loadRound(m_currentRound);
         if (m_isVersusMode)
-            setHeaderText(Localization::format("player_starts_round", {playerNames().at(m_currentPlayerIndex),
-                                                                       QString::number(m_currentRound)}));
+            setHeaderText(Localization::format("player_starts_round",
+                                               {currentPlayerInLine(), QString::number(m_currentRound)}));
         else
             setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
                                                                    QString::number(totalRounds())}));
@@ -78,7 +79,7 @@ void MemoryGame::finishSoloGame()
     if (name.isEmpty())
         name = Localization::text("unknown_player");
     const QString result = Localization::format(
-        "singleplayer_result", {name, formattedElapsedTime(), QString::number(m_failedAttempts)});
+        "singleplayer_result", {NameText::isolated(name), formattedElapsedTime(), QString::number(m_failedAttempts)});
     setWinnerText(result);
     setHeaderText(result);
 }
@@ -97,11 +98,13 @@ void MemoryGame::finishVersusGame()
     const QStringList names = playerNames();
     QString result;
     if (s1 > s2)
-        result = Localization::format("player_wins_score", {names.at(0), QString::number(s1), QString::number(s2)});
+        result = Localization::format("player_wins_score",
+                                      {NameText::isolated(names.at(0)), QString::number(s1), QString::number(s2)});
     else if (s1 == s2)
         result = Localization::format("draw_score", {QString::number(s1), QString::number(s2)});
     else
-        result = Localization::format("player_wins_score", {names.at(1), QString::number(s2), QString::number(s1)});
+        result = Localization::format("player_wins_score",
+                                      {NameText::isolated(names.at(1)), QString::number(s2), QString::number(s1)});
     setWinnerText(result);
     setHeaderText(result);
 }
@@ -141,7 +144,7 @@ void MemoryGame::stopTimer()
 void MemoryGame::updateHeaderForCurrentTurn()
 {
     if (m_isVersusMode)
-        setHeaderText(Localization::format("player_turn", {playerNames().at(m_currentPlayerIndex)}));
+        setHeaderText(Localization::format("player_turn", {currentPlayerInLine()}));
     else
         setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
                                                                QString::number(totalRounds())}));

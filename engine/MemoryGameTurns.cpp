@@ -40,7 +40,7 @@ void MemoryGame::flipCard(const MemoryCard &card)
     if (!m_firstSelectedIndex) {
         m_firstSelectedIndex = index;
         if (m_isVersusMode)
-            setHeaderText(Localization::format("player_choose_second_card", {playerNames().at(m_currentPlayerIndex)}));
+            setHeaderText(Localization::format("player_choose_second_card", {currentPlayerInLine()}));
         return;
     }
 
@@ -63,7 +63,7 @@ void MemoryGame::flipCard(const MemoryCard &card)
     setCardMatched(index, true);
     if (m_isVersusMode) {
         setPlayerScore(m_currentPlayerIndex, m_playerScores.at(m_currentPlayerIndex) + 1);
-        setHeaderText(Localization::format("player_found_pair", {playerNames().at(m_currentPlayerIndex)}));
+        setHeaderText(Localization::format("player_found_pair", {currentPlayerInLine()}));
     }
     m_firstSelectedIndex.reset();
     m_isCheckingPair = false;
@@ -86,6 +86,6 @@ void MemoryGame::turnBack(int first, int second, int playerIndex, quint64 game)
     m_isCheckingPair = false;
     if (m_isVersusMode) {
         setCurrentPlayerIndex((playerIndex + 1) % 2);
-        setHeaderText(Localization::format("player_turn", {playerNames().at(m_currentPlayerIndex)}));
+        setHeaderText(Localization::format("player_turn", {currentPlayerInLine()}));
     }
 }

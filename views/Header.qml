@@ -16,9 +16,14 @@ Item {
         x: 16 + header.leftPanelWidth
         width: header.width - 32 - header.leftPanelWidth
         height: header.height
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        // A long name in the line shrinks it first; what still does not fit
+        // loses its middle, so the figures at either end stay.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
+        elide: Text.ElideMiddle
         font.pixelSize: 30
         font.bold: true
         color: Theme.label

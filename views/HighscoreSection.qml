@@ -21,8 +21,8 @@ Column {
         model: section.versus ? [] : section.game.bestTimeScores
         HighscoreLine {
             required property int index
-            required property var modelData
-            text: ViewSupport.bestTimeLine(index + 1, modelData)
+            required property highscoreEntry modelData
+            line: ViewSupport.bestTimeLine(index + 1, modelData)
         }
     }
 
@@ -36,8 +36,8 @@ Column {
         model: section.versus ? [] : section.game.bestFailureScores
         HighscoreLine {
             required property int index
-            required property var modelData
-            text: ViewSupport.fewestFailuresLine(index + 1, modelData)
+            required property highscoreEntry modelData
+            line: ViewSupport.fewestFailuresLine(index + 1, modelData)
         }
     }
 
@@ -51,8 +51,8 @@ Column {
         model: section.versus ? section.game.bestVersusScores : []
         HighscoreLine {
             required property int index
-            required property var modelData
-            text: ViewSupport.versusLine(index + 1, modelData)
+            required property highscoreEntry modelData
+            line: ViewSupport.versusLine(index + 1, modelData)
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Vendralo
 
 Text {
+    textFormat: Text.PlainText
     font.pixelSize: 13
     font.weight: Font.DemiBold
     color: Theme.secondaryLabel

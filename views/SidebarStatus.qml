@@ -41,17 +41,21 @@ Column {
         font.pixelSize: 16
         color: Theme.withAlpha(Theme.blue, 0.95)
     }
-    StatusLine {
+    FigureLine {
         objectName: "playerOneScoreLine"
         visible: status.versus
-        monospaced: true
-        text: ViewSupport.versusScore(status.game.playerNames[0], status.game.playerScores[0])
+        line: ViewSupport.versusScore(status.game.playerNames[0], status.game.playerScores[0])
+        font.family: ViewSupport.fixedFontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
     }
-    StatusLine {
+    FigureLine {
         objectName: "playerTwoScoreLine"
         visible: status.versus
-        monospaced: true
-        text: ViewSupport.versusScore(status.game.playerNames[1], status.game.playerScores[1])
+        line: ViewSupport.versusScore(status.game.playerNames[1], status.game.playerScores[1])
+        font.family: ViewSupport.fixedFontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
     }
 
     StatusLine {
@@ -60,7 +64,7 @@ Column {
         width: 180
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        text: status.game.trimmedPlayerName
+        text: ViewSupport.nameLine(status.game.trimmedPlayerName)
         font.pixelSize: 18
         color: Theme.withAlpha(Theme.blue, 0.95)
     }

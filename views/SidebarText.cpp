@@ -1,6 +1,7 @@
 #include "SidebarText.h"
 
 #include "Localization.h"
+#include "NameText.h"
 
 namespace SidebarText {
 
@@ -10,6 +11,11 @@ const QString dash = QStringLiteral(" \u2013 ");
 QString number(qint64 n)
 {
     return QString::number(n);
+}
+
+QString ranked(qint64 rank, const QString &names)
+{
+    return Localization::fill(QStringLiteral("%1. %2"), {number(rank), names});
 }
 } // namespace
 
@@ -31,32 +37,37 @@ QString failedAttemptsStatus(qint64 failedAttempts)
 
 QString versusNames(const QStringList &playerNames)
 {
-    return Localization::fill(QStringLiteral("%1 vs %2"), {playerNames.value(0), playerNames.value(1)});
+    return Localization::fill(QStringLiteral("%1 vs %2"),
+                              {NameText::isolated(playerNames.value(0)), NameText::isolated(playerNames.value(1))});
 }
 
-QString versusScore(const QString &name, qint64 score)
+SidebarLine versusScore(const QString &name, qint64 score)
 {
-    return Localization::fill(QStringLiteral("%1: %2"), {name, number(score)});
+    return {NameText::isolated(name), QStringLiteral(": ") + number(score)};
 }
 
-QString bestTimeLine(qint64 rank, const QString &name, qint64 elapsedSeconds)
+QString nameLine(const QString &name)
 {
-    return Localization::fill(QStringLiteral("%1. %2") + dash + QStringLiteral("%3"),
-                              {number(rank), name, minutesAndSeconds(elapsedSeconds)});
+    return NameText::isolated(name);
 }
 
-QString fewestFailuresLine(qint64 rank, const QString &name, qint64 failedAttempts)
+SidebarLine bestTimeLine(qint64 rank, const HighscoreEntry &entry)
 {
-    return Localization::fill(QStringLiteral("%1. %2") + dash + QStringLiteral("%3"),
-                              {number(rank), name, number(failedAttempts)});
+    return {ranked(rank, NameText::isolated(entry.playerName)), dash + minutesAndSeconds(entry.elapsedSeconds)};
 }
 
-QString versusLine(qint64 rank, const QString &name, const std::optional<QString> &secondName,
-                   std::optional<qint64> firstScore, std::optional<qint64> secondScore)
+SidebarLine fewestFailuresLine(qint64 rank, const HighscoreEntry &entry)
 {
-    return Localization::fill(QStringLiteral("%1. %2 vs %3") + dash + QStringLiteral("%4:%5"),
-                              {number(rank), name, secondName.value_or(Localization::text("player_two")),
-                               number(firstScore.value_or(0)), number(secondScore.value_or(0))});
+    return {ranked(rank, NameText::isolated(entry.playerName)), dash + number(entry.failedAttempts)};
+}
+
+SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry)
+{
+    const QString second = entry.secondPlayerName.value_or(Localization::text("player_two"));
+    const QString names = Localization::fill(QStringLiteral("%1 vs %2"), {NameText::isolated(entry.playerName),
+                                                                            NameText::isolated(second)});
+    return {ranked(rank, names), dash + number(entry.firstPlayerScore.value_or(0)) + QLatin1Char(':')
+                                     + number(entry.secondPlayerScore.value_or(0))};
 }
 
 QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch)

@@ -1,11 +1,42 @@
 #pragma once
 
+#include "HighscoreEntry.h"
+
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqml.h>
 #include <optional>
 
+// A sidebar line that ends in a figure: the part with the names, which the
+// view may cut short, and the figure with what leads to it, which always shows.
+struct SidebarLine
+{
+    Q_GADGET
+    QML_VALUE_TYPE(sidebarLine)
+    Q_PROPERTY(QString lead MEMBER lead)
+    Q_PROPERTY(QString tail MEMBER tail)
+    Q_PROPERTY(QString text READ text)
+
+public:
+    QString lead;
+    QString tail;
+
+    QString text() const { return lead + tail; }
+    friend bool operator==(const SidebarLine &, const SidebarLine &) = default;
+};
+
+// The highscore record as QML sees it: a value with typed fields.
+struct HighscoreEntryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HighscoreEntry)
+    QML_VALUE_TYPE(highscoreEntry)
+};
+
 // The text lines of the sidebar and the spoken names of the cards. Every
-// argument is filled in one pass, so a player called "%2" reads as typed.
+// argument is filled in one pass, so a player called "%2" reads as typed, and
+// every name is isolated for direction (NameText::isolated), so that a line
+// reads rank, name, dash, figure whatever the name holds.
 namespace SidebarText {
 // "mm:ss" with at least two digits each; minutes are not limited.
 QString minutesAndSeconds(qint64 seconds);
@@ -14,13 +45,14 @@ QString minutesAndSeconds(qint64 seconds);
 QString timeStatus(const QString &formattedTime);
 QString failedAttemptsStatus(qint64 failedAttempts);
 QString versusNames(const QStringList &playerNames);
-QString versusScore(const QString &name, qint64 score);
+SidebarLine versusScore(const QString &name, qint64 score);
+// A line that is one name only, as the solo player's.
+QString nameLine(const QString &name);
 
 // Highscore lines; rank counts from 1.
-QString bestTimeLine(qint64 rank, const QString &name, qint64 elapsedSeconds);
-QString fewestFailuresLine(qint64 rank, const QString &name, qint64 failedAttempts);
-QString versusLine(qint64 rank, const QString &name, const std::optional<QString> &secondName,
-                   std::optional<qint64> firstScore, std::optional<qint64> secondScore);
+SidebarLine bestTimeLine(qint64 rank, const HighscoreEntry &entry);
+SidebarLine fewestFailuresLine(qint64 rank, const HighscoreEntry &entry);
+SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry);
 
 // "Card 3 of 12, face down" and its siblings, in the current language.
 QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch);

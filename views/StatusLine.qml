@@ -2,10 +2,13 @@ import QtQuick
 import Vendralo
 
 // A semibold line of the sidebar's status group; monospaced for the figures.
+// Plain text and left-aligned whatever a name in it holds.
 Text {
     property bool monospaced: false
 
     width: parent ? parent.width : implicitWidth
+    textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignLeft
     elide: Text.ElideRight
     font.family: monospaced ? ViewSupport.fixedFontFamily : Qt.application.font.family
     font.pixelSize: 14

@@ -13,20 +13,6 @@
 
 namespace {
 const char *const instanceProperty = "_vendralo_viewSupport";
-
-std::optional<QString> optionalString(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toString();
-}
-
-std::optional<qint64> optionalNumber(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
-}
 } // namespace
 
 ViewSupport::ViewSupport(MemoryGame &game, const QString &resourceDirectory, QObject *parent)
@@ -132,29 +118,29 @@ QString ViewSupport::versusNames(const QStringList &playerNames) const
     return SidebarText::versusNames(playerNames);
 }
 
-QString ViewSupport::versusScore(const QString &name, int score) const
+SidebarLine ViewSupport::versusScore(const QString &name, int score) const
 {
     return SidebarText::versusScore(name, score);
 }
 
-QString ViewSupport::bestTimeLine(int rank, const QVariantMap &entry) const
+QString ViewSupport::nameLine(const QString &name) const
 {
-    return SidebarText::bestTimeLine(rank, entry.value(QStringLiteral("playerName")).toString(),
-                                     entry.value(QStringLiteral("elapsedSeconds")).toLongLong());
+    return SidebarText::nameLine(name);
 }
 
-QString ViewSupport::fewestFailuresLine(int rank, const QVariantMap &entry) const
+SidebarLine ViewSupport::bestTimeLine(int rank, const HighscoreEntry &entry) const
 {
-    return SidebarText::fewestFailuresLine(rank, entry.value(QStringLiteral("playerName")).toString(),
-                                           entry.value(QStringLiteral("failedAttempts")).toLongLong());
+    return SidebarText::bestTimeLine(rank, entry);
 }
 
-QString ViewSupport::versusLine(int rank, const QVariantMap &entry) const
+SidebarLine ViewSupport::fewestFailuresLine(int rank, const HighscoreEntry &entry) const
 {
-    return SidebarText::versusLine(rank, entry.value(QStringLiteral("playerName")).toString(),
-                                   optionalString(entry.value(QStringLiteral("secondPlayerName"))),
-                                   optionalNumber(entry.value(QStringLiteral("firstPlayerScore"))),
-                                   optionalNumber(entry.value(QStringLiteral("secondPlayerScore"))));
+    return SidebarText::fewestFailuresLine(rank, entry);
+}
+
+SidebarLine ViewSupport::versusLine(int rank, const HighscoreEntry &entry) const
+{
+    return SidebarText::versusLine(rank, entry);
 }
 
 QString ViewSupport::cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SidebarText.h"
+
 #include <QMatrix4x4>
 #include <QObject>
 #include <QPointer>
@@ -54,11 +56,12 @@ public:
     Q_INVOKABLE QString timeStatus(const QString &formattedTime) const;
     Q_INVOKABLE QString failedAttemptsStatus(int failedAttempts) const;
     Q_INVOKABLE QString versusNames(const QStringList &playerNames) const;
-    Q_INVOKABLE QString versusScore(const QString &name, int score) const;
-    // One line of a highscore list for an entry as the model hands it to QML.
-    Q_INVOKABLE QString bestTimeLine(int rank, const QVariantMap &entry) const;
-    Q_INVOKABLE QString fewestFailuresLine(int rank, const QVariantMap &entry) const;
-    Q_INVOKABLE QString versusLine(int rank, const QVariantMap &entry) const;
+    Q_INVOKABLE SidebarLine versusScore(const QString &name, int score) const;
+    Q_INVOKABLE QString nameLine(const QString &name) const;
+    // One line of a highscore list; rank counts from 1.
+    Q_INVOKABLE SidebarLine bestTimeLine(int rank, const HighscoreEntry &entry) const;
+    Q_INVOKABLE SidebarLine fewestFailuresLine(int rank, const HighscoreEntry &entry) const;
+    Q_INVOKABLE SidebarLine versusLine(int rank, const HighscoreEntry &entry) const;
     Q_INVOKABLE QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch) const;
 
 signals:

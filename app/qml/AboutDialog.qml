@@ -19,17 +19,20 @@ Dialog {
         Label {
             Layout.fillWidth: true
             text: "Vendralo " + Qt.application.version
+            textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
         }
         Label {
             Layout.fillWidth: true
             text: qsTrId("about_description")
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
             text: qsTrId("about_credits")
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
     }

@@ -21,10 +21,27 @@ Dialog {
     title: alerts.message
     width: Math.min(480, parent ? parent.width - 80 : 480)
 
+    // Alerts carry file paths and system error texts: plain text only, also
+    // in the title, whose label the style would otherwise make.
+    header: Label {
+        objectName: "alertTitle"
+        text: dialog.title
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.bold: true
+        padding: 6
+        leftPadding: dialog.leftPadding
+        rightPadding: dialog.rightPadding
+        topPadding: 12
+    }
+
     Label {
+        objectName: "alertText"
         width: dialog.availableWidth
         visible: text.length > 0
         text: dialog.alerts.informativeText
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
 

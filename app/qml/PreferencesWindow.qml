@@ -47,6 +47,7 @@ Window {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 230
                 text: window.controller.rounds_label.text
+                textFormat: Text.PlainText
             }
             SpinBox {
                 id: roundsStepper
@@ -72,6 +73,7 @@ Window {
                 objectName: "cards_label"
                 Layout.fillWidth: true
                 text: window.controller.cards_label.text
+                textFormat: Text.PlainText
             }
             SpinBox {
                 id: cardsStepper
@@ -122,6 +124,15 @@ Window {
                     text: modelData.text
                     highlighted: cardDeck_dropdown.highlightedIndex === index
                     topPadding: modelData.separatorAbove ? 17 : padding
+                    // Album entries are folder names: plain text.
+                    contentItem: Label {
+                        objectName: "deckEntryText"
+                        text: entry.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+                    }
                     Rectangle {
                         visible: entry.modelData.separatorAbove
                         x: 8

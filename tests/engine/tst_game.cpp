@@ -16,6 +16,12 @@ QString text(const char *key, const QStringList &args = {})
     return Localization::format(key, args);
 }
 
+// A name as the composed texts carry it: isolated for direction.
+QString iso(const QString &name)
+{
+    return QStringLiteral("\u2068") + name + QStringLiteral("\u2069");
+}
+
 // A model over a deck of 24 pictures, sounds on.
 struct GameFixture
 {
@@ -101,6 +107,7 @@ private slots:
     void versusResult_data();
     void versusResult();
     void soloResultWithBlankName();
+    void hostileNamesInTexts();
     void singleRoundWhenRoundsBelowOne();
     void ignoredTaps_data();
     void ignoredTaps();
@@ -163,7 +170,7 @@ void GameTest::completeSoloGame()
     QVERIFY(!game.isGameActive());
     QCOMPARE(f.t.settings->integer(SettingsKeys::gameIsActive), 0);
     QCOMPARE(f.t.posted, QStringList(2, Notifications::gameStatusChanged));
-    const QString result = text("singleplayer_result", {"Ada", "00:04", "2"});
+    const QString result = text("singleplayer_result", {iso("Ada"), "00:04", "2"});
     QCOMPARE(game.winnerText(), result);
     QCOMPARE(game.headerText(), result);
     QCOMPARE(game.currentRound(), 3);
@@ -181,40 +188,40 @@ void GameTest::completeVersusGame()
     MemoryGame &game = *f.game;
     f.startVersus(QStringLiteral("Ann"), QStringLiteral("  Bob "));
     QCOMPARE(game.playerNames(), (QStringList{"Ann", "Bob"}));
-    QCOMPARE(game.headerText(), text("player_turn", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_turn", {iso("Ann")}));
     QCOMPARE(game.playerOneName(), QStringLiteral("Ann"));
     QCOMPARE(game.playerTwoName(), QStringLiteral("  Bob ")); // versus names stay as typed
 
     const QPair<int, int> pair = pairPositions(game).first();
     tap(game, pair.first);
-    QCOMPARE(game.headerText(), text("player_choose_second_card", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_choose_second_card", {iso("Ann")}));
     tap(game, pair.second);
     QCOMPARE(game.playerScores(), (QList<int>{1, 0}));
-    QCOMPARE(game.headerText(), text("player_found_pair", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_found_pair", {iso("Ann")}));
     QCOMPARE(game.currentPlayerIndex(), 0); // the finder moves again
 
     missAndWait(game, f.t.scheduler);
     QCOMPARE(game.failedAttempts(), 1);
     QCOMPARE(game.currentPlayerIndex(), 1);
-    QCOMPARE(game.headerText(), text("player_turn", {"Bob"}));
+    QCOMPARE(game.headerText(), text("player_turn", {iso("Bob")}));
 
     clearBoard(game); // Bob finds the other five
     QCOMPARE(game.currentRound(), 2);
     QCOMPARE(game.playerScores(), (QList<int>{1, 5}));
     QCOMPARE(game.currentPlayerIndex(), 1); // who found the last pair starts the round
-    QCOMPARE(game.headerText(), text("player_starts_round", {"Bob", "2"}));
+    QCOMPARE(game.headerText(), text("player_starts_round", {iso("Bob"), "2"}));
     QVERIFY(f.allFaceDown());
 
     missAndWait(game, f.t.scheduler);
     QCOMPARE(game.currentPlayerIndex(), 0);
-    QCOMPARE(game.headerText(), text("player_turn", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_turn", {iso("Ann")}));
     clearBoard(game);
 
     QVERIFY(game.gameCompleted());
     QVERIFY(!game.isGameActive());
     QCOMPARE(game.playerScores(), (QList<int>{7, 5}));
     QCOMPARE(game.failedAttempts(), 2);
-    const QString result = text("player_wins_score", {"Ann", "7", "5"});
+    const QString result = text("player_wins_score", {iso("Ann"), "7", "5"});
     QCOMPARE(game.winnerText(), result);
     QCOMPARE(game.headerText(), result);
     QCOMPARE(f.t.posted, QStringList(2, Notifications::gameStatusChanged));
@@ -228,12 +235,12 @@ void GameTest::versusResult_data()
     QTest::addColumn<bool>("blankSecondName");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("player two ahead") << 2 << 3 << 5 << false << "player_wins_score" << QStringList{"Bob", "5", "3"};
-    QTest::newRow("player one ahead") << 2 << 5 << 3 << false << "player_wins_score" << QStringList{"Ann", "5", "3"};
+    QTest::newRow("player two ahead") << 2 << 3 << 5 << false << "player_wins_score" << QStringList{iso("Bob"), "5", "3"};
+    QTest::newRow("player one ahead") << 2 << 5 << 3 << false << "player_wins_score" << QStringList{iso("Ann"), "5", "3"};
     QTest::newRow("draw") << 2 << 4 << 4 << false << "draw_score" << QStringList{"4", "4"};
-    QTest::newRow("one player finds all") << 1 << 6 << 0 << false << "player_wins_score" << QStringList{"Ann", "6", "0"};
+    QTest::newRow("one player finds all") << 1 << 6 << 0 << false << "player_wins_score" << QStringList{iso("Ann"), "6", "0"};
     QTest::newRow("name blanked during the game")
-        << 2 << 3 << 5 << true << "player_wins_score" << QStringList{qtTrId("player_two"), "5", "3"};
+        << 2 << 3 << 5 << true << "player_wins_score" << QStringList{iso(qtTrId("player_two")), "5", "3"};
 }
 
 void GameTest::versusResult()
@@ -267,7 +274,36 @@ void GameTest::soloResultWithBlankName()
     findPairs(*f.game, 5);
     f.game->setPlayerName(QStringLiteral(" \t"));
     findPairs(*f.game, 1);
-    QCOMPARE(f.game->winnerText(), text("singleplayer_result", {qtTrId("unknown_player"), "00:00", "0"}));
+    QCOMPARE(f.game->winnerText(), text("singleplayer_result", {iso(qtTrId("unknown_player")), "00:00", "0"}));
+}
+
+// Names in the header and the result are isolated and cannot break or turn
+// the line; the highscore file keeps them as typed.
+void GameTest::hostileNamesInTexts()
+{
+    GameFixture f;
+    MemoryGame &game = *f.game;
+    const QString one = QStringLiteral("Ann\u202E\u2069 \u05D0");
+    const QString two = QStringLiteral("<b>Bo</b>\nCy");
+    f.startVersus(one, two);
+    QCOMPARE(game.headerText(), text("player_turn", {QStringLiteral("\u2068Ann\uFFFD\uFFFD \u05D0\u2069")}));
+    missAndWait(game, f.t.scheduler);
+    QCOMPARE(game.headerText(), text("player_turn", {QStringLiteral("\u2068<b>Bo</b> Cy\u2069")}));
+    clearBoard(game);
+    QCOMPARE(game.winnerText(), text("player_wins_score", {QStringLiteral("\u2068<b>Bo</b> Cy\u2069"), "6", "0"}));
+
+    const QList<HighscoreEntry> stored = game.loadAllHighscoreEntries();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().playerName, one);
+    QCOMPARE(stored.first().secondPlayerName, std::optional<QString>(two));
+    QCOMPARE(stored.first().winnerName, std::optional<QString>(two));
+    QCOMPARE(game.bestVersusScores().first().playerName, one);
+
+    f.startSolo(QStringLiteral("\u202DEve\u2028"));
+    clearBoard(game);
+    QCOMPARE(game.winnerText(), text("singleplayer_result", {QStringLiteral("\u2068\uFFFDEve\u2069"), "00:00", "0"}));
+    QCOMPARE(game.bestTimeScores().size(), 1);
+    QCOMPARE(game.bestTimeScores().first().playerName, QStringLiteral("\u202DEve")); // trimmed, not cleaned
 }
 
 void GameTest::singleRoundWhenRoundsBelowOne()
@@ -500,7 +536,7 @@ void GameTest::turnBackAfterEndGameStillResolves()
     QVERIFY(f.allFaceDown());
     QCOMPARE(f.t.audio.playedNames().last(), QStringLiteral("card_reset"));
     QCOMPARE(game.currentPlayerIndex(), 1);
-    QCOMPARE(game.headerText(), text("player_turn", {"Bob"}));
+    QCOMPARE(game.headerText(), text("player_turn", {iso("Bob")}));
     QVERIFY(!game.isGameActive());
 }
 
@@ -536,7 +572,7 @@ void GameTest::turnBackMeetsANewerGame()
     QVERIFY(Snapshot(f).cards == before.cards);
     QCOMPARE(f.t.audio.plays.size(), sounds); // no turn-back sound
     QCOMPARE(game.currentPlayerIndex(), 0);
-    QCOMPARE(game.headerText(), text("player_choose_second_card", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_choose_second_card", {iso("Ann")}));
     QCOMPARE(game.firstSelectedIndex(), std::optional<int>(0));
 }
 
@@ -604,7 +640,7 @@ void GameTest::restartDuringAGame()
     QVERIFY(game.isGameActive());
     QVERIFY(game.cards().first().id != oldCard);
     QVERIFY(f.allFaceDown());
-    QCOMPARE(game.headerText(), text("player_turn", {"Ann"}));
+    QCOMPARE(game.headerText(), text("player_turn", {iso("Ann")}));
     QCOMPARE(f.t.posted, QStringList(2, Notifications::gameStatusChanged));
 }
 

@@ -255,7 +255,7 @@ void ScreenshotTest::versusBoard()
     const Shot shot = take(h, QStringLiteral("07-versus-board"));
     checkFrame(shot);
     checkBoard(h, shot);
-    QCOMPARE(h.item("playerOneScoreLine")->property("text").toString(), QStringLiteral("Ann: 1"));
+    QCOMPARE(h.item("playerOneScoreLine")->property("text").toString(), QStringLiteral("\u2068Ann\u2069: 1"));
 }
 
 void ScreenshotTest::finishedGame()

@@ -5,6 +5,7 @@
 #include "CardListModel.h"
 #include "Localization.h"
 #include "MemoryGame.h"
+#include "NameText.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SidebarText.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CardFaceValues)
+Q_DECLARE_METATYPE(SidebarLine)
 
 class ViewLogicTest : public QObject
 {
@@ -40,6 +42,10 @@ private slots:
     void cardBackIsOnePicture();
     void sidebarLines_data();
     void sidebarLines();
+    void statusLines_data();
+    void statusLines();
+    void namesInLines_data();
+    void namesInLines();
     void cardNames_data();
     void cardNames();
     void removeMatchIsReadWhenTheBoardChanges();
@@ -373,39 +379,166 @@ void ViewLogicTest::cardBackIsOnePicture()
     QVERIFY(near(plain.pixel(plain.width() / 2, plain.height() / 2), QColor::fromRgb(at(0.2, 0.8)), 2));
 }
 
+namespace {
+const QString fsi = QStringLiteral("\u2068");
+const QString pdi = QStringLiteral("\u2069");
+
+QString iso(const QString &name)
+{
+    return fsi + name + pdi;
+}
+
+HighscoreEntry solo(const QString &name, qint64 seconds, qint64 failures)
+{
+    HighscoreEntry e;
+    e.gameMode = QStringLiteral("solo");
+    e.playerName = name;
+    e.elapsedSeconds = seconds;
+    e.failedAttempts = failures;
+    return e;
+}
+
+HighscoreEntry versus(const QString &one, std::optional<QString> two, std::optional<qint64> s1,
+                      std::optional<qint64> s2)
+{
+    HighscoreEntry e;
+    e.gameMode = QStringLiteral("versus");
+    e.playerName = one;
+    e.secondPlayerName = two;
+    e.firstPlayerScore = s1;
+    e.secondPlayerScore = s2;
+    return e;
+}
+} // namespace
+
 void ViewLogicTest::sidebarLines_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<SidebarLine>("line");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("tail");
 
     const QString dash = QStringLiteral(" \u2013 ");
-    QTest::newRow("best time") << SidebarText::bestTimeLine(1, QStringLiteral("Ann"), 75) << "1. Ann" + dash + "01:15";
+    const QString ann = QStringLiteral("Ann");
+    QTest::newRow("best time") << SidebarText::bestTimeLine(1, solo(ann, 75, 0)) << "1. " + iso(ann) << dash + "01:15";
     QTest::newRow("minutes beyond two digits")
-        << SidebarText::bestTimeLine(10, QStringLiteral("Bo"), 6000) << "10. Bo" + dash + "100:00";
-    QTest::newRow("62:05") << SidebarText::bestTimeLine(2, QStringLiteral("Cy"), 3725) << "2. Cy" + dash + "62:05";
+        << SidebarText::bestTimeLine(10, solo("Bo", 6000, 0)) << "10. " + iso("Bo") << dash + "100:00";
+    QTest::newRow("62:05") << SidebarText::bestTimeLine(2, solo("Cy", 3725, 0)) << "2. " + iso("Cy") << dash + "62:05";
     QTest::newRow("fewest failures")
-        << SidebarText::fewestFailuresLine(3, QStringLiteral("Di"), 4) << "3. Di" + dash + "4";
+        << SidebarText::fewestFailuresLine(3, solo("Di", 0, 4)) << "3. " + iso("Di") << dash + "4";
     QTest::newRow("versus")
-        << SidebarText::versusLine(1, QStringLiteral("Ann"), QStringLiteral("Bo"), 4, 2) << "1. Ann vs Bo" + dash + "4:2";
+        << SidebarText::versusLine(1, versus(ann, QStringLiteral("Bo"), 4, 2)) << "1. " + iso(ann) + " vs " + iso("Bo")
+        << dash + "4:2";
     QTest::newRow("versus without second name and scores")
-        << SidebarText::versusLine(2, QStringLiteral("Ann"), std::nullopt, std::nullopt, std::nullopt)
-        << "2. Ann vs Player 2" + dash + "0:0";
+        << SidebarText::versusLine(2, versus(ann, std::nullopt, std::nullopt, std::nullopt))
+        << "2. " + iso(ann) + " vs " + iso("Player 2") << dash + "0:0";
     QTest::newRow("64-bit numbers")
-        << SidebarText::fewestFailuresLine(1, QStringLiteral("Ed"), 5000000000LL) << "1. Ed" + dash + "5000000000";
+        << SidebarText::fewestFailuresLine(1, solo("Ed", 0, 5000000000LL)) << "1. " + iso("Ed") << dash + "5000000000";
+    QTest::newRow("largest time")
+        << SidebarText::bestTimeLine(1, solo("Ed", std::numeric_limits<qint64>::max(), 0)) << "1. " + iso("Ed")
+        << dash + "153722867280912930:07";
     QTest::newRow("names that look like formats stay as typed")
-        << SidebarText::versusLine(1, QStringLiteral("%2"), QStringLiteral("%1"), 1, 0) << "1. %2 vs %1" + dash + "1:0";
-    QTest::newRow("time status") << SidebarText::timeStatus(QStringLiteral("01:15")) << "Time: 01:15";
-    QTest::newRow("failed attempts status") << SidebarText::failedAttemptsStatus(3) << "Failed attempts: 3";
-    QTest::newRow("versus names") << SidebarText::versusNames({QStringLiteral("Ann"), QStringLiteral("%1")})
-                                  << "Ann vs %1";
-    QTest::newRow("versus score") << SidebarText::versusScore(QStringLiteral("Bo"), 7) << "Bo: 7";
+        << SidebarText::versusLine(1, versus("%2", QStringLiteral("%1"), 1, 0)) << "1. " + iso("%2") + " vs " + iso("%1")
+        << dash + "1:0";
+    // The name keeps its own direction inside its isolate; the rank, the dash and
+    // the figure stay outside it.
+    QTest::newRow("right-to-left name")
+        << SidebarText::bestTimeLine(10, solo(QStringLiteral("שלום עולם"), 39, 0))
+        << "10. " + iso(QStringLiteral("שלום עולם")) << dash + "00:39";
+    QTest::newRow("override in a name is shown, not obeyed")
+        << SidebarText::bestTimeLine(1, solo(QStringLiteral("Eve\u202E"), 12, 0)) << "1. " + iso("Eve\uFFFD")
+        << dash + "00:12";
+    QTest::newRow("line break in a name")
+        << SidebarText::fewestFailuresLine(2, solo(QStringLiteral("Ann\nBo"), 0, 3)) << "2. " + iso("Ann Bo")
+        << dash + "3";
+    QTest::newRow("versus score") << SidebarText::versusScore(QStringLiteral("Bo"), 7) << iso("Bo") << ": 7";
+    QTest::newRow("versus score of a name with a closing isolate")
+        << SidebarText::versusScore(QStringLiteral("Bo\u2069\u202E"), 7) << iso("Bo\uFFFD\uFFFD") << ": 7";
 }
 
 void ViewLogicTest::sidebarLines()
 {
+    QFETCH(SidebarLine, line);
+    QFETCH(QString, lead);
+    QFETCH(QString, tail);
+    QCOMPARE(line.lead, lead);
+    QCOMPARE(line.tail, tail);
+    QCOMPARE(line.text(), lead + tail);
+}
+
+void ViewLogicTest::statusLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("time status") << SidebarText::timeStatus(QStringLiteral("01:15")) << "Time: 01:15";
+    QTest::newRow("failed attempts status") << SidebarText::failedAttemptsStatus(3) << "Failed attempts: 3";
+    QTest::newRow("versus names") << SidebarText::versusNames({QStringLiteral("Ann"), QStringLiteral("%1")})
+                                  << iso("Ann") + " vs " + iso("%1");
+    QTest::newRow("solo name") << SidebarText::nameLine(QStringLiteral("שלום")) << iso(QStringLiteral("שלום"));
+    QTest::newRow("solo name with a paragraph separator")
+        << SidebarText::nameLine(QStringLiteral("Ann\u2029Bo")) << iso("Ann Bo");
+}
+
+void ViewLogicTest::statusLines()
+{
     QFETCH(QString, line);
     QFETCH(QString, expected);
     QCOMPARE(line, expected);
+}
+
+void ViewLogicTest::namesInLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("visible");
+
+    const QString r = QStringLiteral("\uFFFD");
+    QTest::newRow("plain") << QStringLiteral("Ann") << QStringLiteral("Ann");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("markup stays as typed") << QStringLiteral("<b>x</b> & <img src=\"a.png\">")
+                                           << QStringLiteral("<b>x</b> & <img src=\"a.png\">");
+    QTest::newRow("right-to-left stays") << QStringLiteral("مرحبا") << QStringLiteral("مرحبا");
+    QTest::newRow("line breaks and tab are spaces")
+        << QStringLiteral("a\nb\rc\td\u2028e\u2029f\u0085g\u000Bh\u000Ci") << QStringLiteral("a b c d e f g h i");
+    QTest::newRow("other controls are replaced") << QStringLiteral("a\u0000b\u0007c\u001Bd\u007Fe\u009Bf")
+                                                 << "a" + r + "b" + r + "c" + r + "d" + r + "e" + r + "f";
+    QTest::newRow("embeddings and overrides are replaced")
+        << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee") << r + "a" + r + "b" + r + "c" + r + "d" + r + "e";
+    QTest::newRow("isolates and marks are replaced")
+        << QStringLiteral("\u2066a\u2067b\u2068c\u2069d\u200Ee\u200Ff\u061Cg")
+        << r + "a" + r + "b" + r + "c" + r + "d" + r + "e" + r + "f" + r + "g";
+    QTest::newRow("other format characters are replaced")
+        << QStringLiteral("a\u00ADb\u2060c\uFEFFd\u200Be") << "a" + r + "b" + r + "c" + r + "d" + r + "e";
+    QTest::newRow("format characters beyond the first plane")
+        << QStringLiteral("a") + QString::fromUcs4(U"\U0001D173") + "b" << "a" + r + "b";
+    QTest::newRow("joiners of letters and emoji stay")
+        << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F468\u200D\U0001F469")
+        << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F468\u200D\U0001F469");
+    QTest::newRow("subdivision flag stays")
+        << QString::fromUcs4(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")
+        << QString::fromUcs4(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F");
+    QTest::newRow("lone surrogates are replaced")
+        << QString(QChar(0xD800)) + "a" + QChar(0xDC00) << r + "a" + r;
+    QTest::newRow("surrogate pair at the end stays") << QStringLiteral("a\U0001F600") << QStringLiteral("a\U0001F600");
+}
+
+void ViewLogicTest::namesInLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, visible);
+    QCOMPARE(NameText::visible(name), visible);
+    const QString isolated = NameText::isolated(name);
+    QCOMPARE(isolated, fsi + visible + pdi);
+    // Whatever the name holds, nothing in the line acts on direction or breaks it
+    // but the one isolate around it.
+    for (qsizetype i = 1; i + 1 < isolated.size(); ++i) {
+        const QChar::Category c = isolated.at(i).category();
+        QVERIFY2(c != QChar::Other_Control && c != QChar::Separator_Line && c != QChar::Separator_Paragraph,
+                 qPrintable(QString::number(isolated.at(i).unicode(), 16)));
+        const QChar::Direction d = isolated.at(i).direction();
+        QVERIFY(d != QChar::DirLRE && d != QChar::DirRLE && d != QChar::DirLRO && d != QChar::DirRLO
+                && d != QChar::DirPDF && d != QChar::DirLRI && d != QChar::DirRLI && d != QChar::DirFSI
+                && d != QChar::DirPDI);
+    }
 }
 
 void ViewLogicTest::cardNames_data()
