@@ -219,7 +219,7 @@ void AppDelegate::bringToFront()
         return; // still launching: the window comes to the front when it is shown
     if (m_window->windowStates() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-    m_window->show();
+    // Not show(): it is showNormal(), which would end full screen.
     m_window->raise();
     // With a window manager, this is its _NET_ACTIVE_WINDOW request.
     m_window->requestActivate();
