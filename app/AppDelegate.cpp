@@ -213,6 +213,18 @@ void AppDelegate::applicationWillTerminate()
     m_services.settings->setInteger(SettingsKeys::gameIsActive, 0);
 }
 
+void AppDelegate::bringToFront()
+{
+    if (!m_window)
+        return; // still launching: the window comes to the front when it is shown
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    // Not show(): it is showNormal(), which would end full screen.
+    m_window->raise();
+    // With a window manager, this is its _NET_ACTIVE_WINDOW request.
+    m_window->requestActivate();
+}
+
 void AppDelegate::quit()
 {
     m_terminate();

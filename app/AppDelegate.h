@@ -39,6 +39,9 @@ public:
     // The main window asks to close: always yes, and the application ends.
     bool windowShouldClose();
     void applicationWillTerminate();
+    // Another launch asked for the game: its main window comes to the front,
+    // out of the dock if it was minimised, in the state it had before.
+    void bringToFront();
     void updateWindowSizeForCurrentLayout() override;
     HighscoreReloading *mainWindowGame() override;
 

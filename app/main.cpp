@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "Localization.h"
+#include "SingleInstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,6 +78,23 @@ void quitOnTerminationSignals(QCoreApplication &app)
 
 int main(int argc, char *argv[])
 {
+    // One game per user: a later launch hands over to the running game before
+    // it has an application, a window or the settings, so it changes nothing.
+    InstanceClaim instance;
+    switch (instance.role()) {
+    case InstanceClaim::Role::Knocked:
+        std::puts("Vendralo läuft bereits; sein Fenster kommt nach vorne");
+        return 0;
+    case InstanceClaim::Role::Unanswered:
+        std::puts(instance.problem().toUtf8().constData());
+        return 1;
+    case InstanceClaim::Role::Unprotected:
+        std::puts(instance.problem().toUtf8().constData());
+        break;
+    case InstanceClaim::Role::First:
+        break;
+    }
+
     QGuiApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Vendralo"));
     app.setApplicationName(QStringLiteral("Vendralo"));
@@ -89,6 +108,8 @@ int main(int argc, char *argv[])
 
     AppDelegate delegate;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    KnockListener knocks(instance);
+    QObject::connect(&knocks, &KnockListener::activationRequested, &delegate, &AppDelegate::bringToFront);
     if (!delegate.applicationDidFinishLaunching())
         return 1;
     return app.exec();

@@ -78,9 +78,32 @@ QString layoutLabel(qint64 amountCards)
     return number(amountCards);
 }
 
-QString formatGenerationTime(const QDateTime &moment, const QLocale &locale)
+namespace {
+
+// The C and POSIX locales (LANG=C, C.UTF-8, POSIX or none) have no language of
+// their own, and their short time carries seconds; they read as US English,
+// the language of their month names.
+QLocale pageLocale(const QLocale &locale)
 {
-    static const QRegularExpression weekday(QStringLiteral("^d{3,4}[,\\s]*|[,\\s]*d{3,4}"));
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+} // namespace
+
+QString pageLanguage(const QLocale &locale)
+{
+    // The ISO 639 code, two letters where the language has them: the locale's
+    // name would cut "ast_ES" (Asturian) to "as" (Assamese).
+    return QLocale::languageToCode(pageLocale(locale).language());
+}
+
+QString formatGenerationTime(const QDateTime &moment, const QLocale &wanted)
+{
+    // The weekday with the comma beside it, Latin, Arabic or Ethiopic.
+    static const QRegularExpression weekday(QStringLiteral("^d{3,4}[,\u060C\u1363\\s]*|[,\u060C\u1363\\s]*d{3,4}"));
+    const QLocale locale = pageLocale(wanted);
     QString date = locale.dateFormat(QLocale::LongFormat);
     date.remove(weekday);
     date.replace(QLatin1StringView("MMMM"), QLatin1StringView("MMM"));
@@ -138,7 +161,7 @@ QString buildHighscoresPage(const QList<HighscoreEntry> &entries, qint64 layoutI
     const QString subtitle = escapeHtml(Localization::fill(
         texts.subtitleFormat, {number(layoutIndex + 2), number(layoutIndex), number(rounds)}));
     const QString generated = escapeHtml(Localization::fill(texts.generatedFormat, {formatGenerationTime(now, locale)}));
-    const QString language = locale.name().left(2);
+    const QString language = pageLanguage(locale);
 
     QString page;
     page.reserve(body.size() + 12000);

@@ -30,9 +30,12 @@ struct HighscorePageTexts
 QString escapeHtml(const QString &text);
 // "4x3" ... "8x5" for the layout indexes 1 to 6, any other value in decimal.
 QString layoutLabel(qint64 amountCards);
+// The page's lang: the locale's ISO 639 language code ("de"; three letters
+// only for a language that has no two-letter code), "en" for C and POSIX.
+QString pageLanguage(const QLocale &locale);
 // The date in a medium style (the locale's long date without the weekday and
 // with abbreviated month names, "Dec 18, 2026" or "18. Dez. 2026") and the
-// locale's short time, separated by a space.
+// locale's short time, separated by a space; the C and POSIX locales as US English.
 QString formatGenerationTime(const QDateTime &moment, const QLocale &locale);
 // One table row of the page, without a line feed at the end.
 QString highscoreRow(const HighscoreEntry &entry, const HighscorePageTexts &texts);

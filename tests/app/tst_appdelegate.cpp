@@ -63,6 +63,8 @@ private slots:
     void launchSizesTheWindowForTheStoredLayout();
     void fullScreenAtLaunchComesAfterTheLaunch_data();
     void fullScreenAtLaunchComesAfterTheLaunch();
+    void bringingToFrontRestoresTheWindowAsItWas_data();
+    void bringingToFrontRestoresTheWindowAsItWas();
     void layoutChangeResizesAndAnnounces();
     void layoutChangeInFullScreenKeepsTheScreen();
     void layoutChangeWithoutWindowDoesNothing();
@@ -133,6 +135,43 @@ void TestAppDelegate::fullScreenAtLaunchComesAfterTheLaunch()
     app.env.scheduler.runPosted();
     QCOMPARE(app.delegate->isFullScreen(), fullScreen);
     QCOMPARE(window->visibility() == QWindow::FullScreen, fullScreen);
+}
+
+void TestAppDelegate::bringingToFrontRestoresTheWindowAsItWas_data()
+{
+    QTest::addColumn<Qt::WindowStates>("before");
+    QTest::addColumn<Qt::WindowStates>("after");
+    QTest::newRow("behind another window") << Qt::WindowStates() << Qt::WindowStates();
+    QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates();
+    QTest::newRow("in full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowFullScreen);
+    QTest::newRow("minimised from full screen") << (Qt::WindowMinimized | Qt::WindowFullScreen)
+                                                << Qt::WindowStates(Qt::WindowFullScreen);
+}
+
+void TestAppDelegate::bringingToFrontRestoresTheWindowAsItWas()
+{
+    QFETCH(Qt::WindowStates, before);
+    QFETCH(Qt::WindowStates, after);
+    App app;
+    QQuickWindow *window = app.launch();
+    QVERIFY(window);
+    // A game runs; the knock of a later launch must not touch its flag.
+    app.env.settings->setInteger(SettingsKeys::gameIsActive, 1);
+    QWindow other;
+    other.resize(200, 200);
+    other.show();
+    other.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+    window->setWindowStates(before);
+    QCOMPARE(window->windowStates(), before);
+
+    app.delegate->bringToFront();
+    QCOMPARE(window->windowStates(), after);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window);
+    QCOMPARE(app.stored(SettingsKeys::gameIsActive), 1);
+    QVERIFY(app.env.posted.isEmpty());
+    QCOMPARE(app.terminations, 0);
 }
 
 void TestAppDelegate::layoutChangeResizesAndAnnounces()

@@ -251,6 +251,71 @@ void X11Session::requestClose(Window window) const
     XFlush(m_display);
 }
 
+Window X11Session::activeWindow() const
+{
+    const QList<unsigned long> active
+        = cardinals(m_display, DefaultRootWindow(m_display), atom(m_display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    return active.isEmpty() ? 0 : active.first();
+}
+
+Window X11Session::topmostWindow() const
+{
+    const QList<unsigned long> stacking
+        = cardinals(m_display, DefaultRootWindow(m_display), atom(m_display, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    return stacking.isEmpty() ? 0 : stacking.last();
+}
+
+bool X11Session::isViewable(Window window) const
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void X11Session::iconify(Window window) const
+{
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+    XFlush(m_display);
+}
+
+Window X11Session::openWindow(const QRect &area)
+{
+    const int screen = DefaultScreen(m_display);
+    const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), area.x(), area.y(),
+                                              area.width(), area.height(), 0, BlackPixel(m_display, screen),
+                                              WhitePixel(m_display, screen));
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = area.x();
+    hints.y = area.y();
+    hints.width = area.width();
+    hints.height = area.height();
+    XSetWMNormalHints(m_display, window, &hints);
+    XMapRaised(m_display, window);
+    XFlush(m_display);
+    activate(window);
+    return window;
+}
+
+void X11Session::destroyWindow(Window window) const
+{
+    XDestroyWindow(m_display, window);
+    XFlush(m_display);
+}
+
+void X11Session::activate(Window window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(m_display, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager or taskbar: a direct user request
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+}
+
 void X11Session::pressChord(const QStringList &keys) const
 {
     QList<KeyCode> codes;

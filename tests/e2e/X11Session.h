@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,20 @@ public:
     // Presses and releases the keys (X keysym names, e.g. "Control_L", "comma") as one chord.
     void pressChord(const QStringList &keys) const;
     void type(const QString &latinText) const;
+
+    // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
+    Window activeWindow() const;
+    // The managed window on top of all others (last of _NET_CLIENT_LIST_STACKING), 0 for none.
+    Window topmostWindow() const;
+    bool isViewable(Window window) const;
+    // Minimises the window as its title bar's button does.
+    void iconify(Window window) const;
+    // A plain window of the test's own over the given area, managed by the
+    // window manager and made active as a pager does.
+    Window openWindow(const QRect &area);
+    void destroyWindow(Window window) const;
+    // Asks the window manager to make the window active, as a pager does.
+    void activate(Window window) const;
 
     // True when the picture has more than one colour: something has been drawn.
     static bool hasContent(const QImage &image);

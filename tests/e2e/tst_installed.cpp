@@ -39,8 +39,32 @@ class TestInstalledGame : public QObject
         env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
         run->process.setProcessEnvironment(env);
         run->process.setProcessChannelMode(QProcess::ForwardedChannels);
-        run->process.start(m_prefix.path() + QStringLiteral("/bin/vendralo"), {});
+        run->process.start(game(), {});
         return run;
+    }
+
+    QString game() const { return m_prefix.path() + QStringLiteral("/bin/vendralo"); }
+
+    // The exit code of a later launch in the same account, -1 when it did not end.
+    int launchAgain(const Run &run)
+    {
+        QProcess again;
+        again.setProcessEnvironment(run.process.processEnvironment());
+        again.setProcessChannelMode(QProcess::ForwardedChannels);
+        again.start(game(), {});
+        // Watchdog only: the later launch hands over and ends without a window.
+        if (!again.waitForFinished(60000)) {
+            again.kill();
+            again.waitForFinished(5000);
+            return -1;
+        }
+        return again.exitStatus() == QProcess::NormalExit ? again.exitCode() : -1;
+    }
+
+    QByteArray settingsBytes(const Run &run) const
+    {
+        QFile file(run.settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The main window once it is on screen and drawn.
@@ -186,6 +210,57 @@ private slots:
         QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("game.png"))));
         closeAndCheck(*run, window);
         QVERIFY(!QFile::exists(run->home.path() + QStringLiteral("/data/Vendralo/highscores.json")));
+    }
+
+    void aLaterLaunchBringsTheRunningGameForward()
+    {
+        auto run = launch({});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        // A game runs, so the preferences are locked by "GameIsActive" 1.
+        m_x.type(QStringLiteral("Ada\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("GameIsActive")).toInt(), 1, 20000);
+        const QByteArray settings = settingsBytes(*run);
+
+        // Minimised: it comes back and gets the focus.
+        m_x.iconify(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x.isViewable(window), 20000);
+        QCOMPARE(launchAgain(*run), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(window), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), window, 20000);
+
+        // Under another window that has the focus: it comes on top and gets the focus.
+        const Window other = m_x.openWindow(QRect(0, 0, 1920, 1200));
+        const auto removeOther = qScopeGuard([&] { m_x.destroyWindow(other); });
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), other, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), other, 20000);
+        QCOMPARE(launchAgain(*run), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), window, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), window, 20000);
+
+        // The later launches wrote nothing and the game goes on.
+        QCOMPARE(settingsBytes(*run), settings);
+        QCOMPARE(run->setting(QStringLiteral("GameIsActive")).toInt(), 1);
+        QCOMPARE(run->process.state(), QProcess::Running);
+        QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("brought-forward.png"))));
+        closeAndCheck(*run, window);
+    }
+
+    void aLaunchAfterACrashIsTheGame()
+    {
+        auto run = launch({});
+        QVERIFY(mainWindow(*run));
+        run->process.kill();
+        QVERIFY(run->process.waitForFinished(15000));
+        // What the crash left: the socket file with nobody behind it.
+        const QString socket = run->home.path() + QStringLiteral("/runtime/io.github.vendralo.Vendralo.socket");
+        QVERIFY(QFileInfo(socket).exists());
+
+        run->process.start(game(), {});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        closeAndCheck(*run, window);
+        QVERIFY(!QFileInfo(socket).exists());
     }
 
     void launchesInFullScreen()

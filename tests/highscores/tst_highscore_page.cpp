@@ -74,8 +74,8 @@ private slots:
     void pageFrame();
     void languageAndSubtitle_data();
     void languageAndSubtitle();
-    void generationTime_data();
-    void generationTime();
+    void languageAndGenerationLine_data();
+    void languageAndGenerationLine();
 };
 
 void HighscorePageTest::escaping_data()
@@ -257,25 +257,46 @@ void HighscorePageTest::languageAndSubtitle()
     QVERIFY(page.contains(QStringLiteral("<p class=\"subtitle\">%1</p>").arg(subtitle)));
 }
 
-void HighscorePageTest::generationTime_data()
+void HighscorePageTest::languageAndGenerationLine_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("time");
-    QTest::newRow("en_US") << usEnglish << "Dec 18, 2026" << "10:30";
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "18. Dez. 2026" << "10:30";
-    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "18 déc. 2026" << "10:30";
-    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "2026年12月18日" << "10:30";
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("generated");
+    // LANG=C, C.UTF-8, POSIX or none all give the C locale.
+    QTest::newRow("C") << QLocale::c() << "en" << "Dec 18, 2026 10:30 PM";
+    QTest::newRow("named C") << QLocale(QStringLiteral("C")) << "en" << "Dec 18, 2026 10:30 PM";
+    QTest::newRow("C.UTF-8") << QLocale(QStringLiteral("C.UTF-8")) << "en" << "Dec 18, 2026 10:30 PM";
+    QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << "en" << "Dec 18, 2026 10:30 PM";
+    QTest::newRow("en_US") << usEnglish << "en" << "Dec 18, 2026 10:30 PM";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en" << "18 Dec 2026 22:30";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "de" << "18. Dez. 2026 22:30";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "fr" << "18 déc. 2026 22:30";
+    QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "pt" << "18 de dez. de 2026 22:30";
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "ja" << "2026年12月18日 22:30";
+    QTest::newRow("nb_NO") << QLocale(QLocale::NorwegianBokmal, QLocale::Norway) << "nb" << "18. des. 2026 22:30";
+    // No two-letter code: the three-letter one, not the first two letters ("as" is Assamese).
+    QTest::newRow("ast_ES") << QLocale(QLocale::Asturian, QLocale::Spain) << "ast" << "18 avi de 2026 22:30";
+    // The weekday goes with its Arabic comma.
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar"
+                           << QString::fromUtf8("١٨ ديسمبر ٢٠٢٦ ١٠:٣٠ م");
+    QTest::newRow("ur_PK") << QLocale(QLocale::Urdu, QLocale::Pakistan) << "ur" << QString::fromUtf8("18 دسمبر، 2026 10:30 PM");
 }
 
-void HighscorePageTest::generationTime()
+void HighscorePageTest::languageAndGenerationLine()
 {
     QFETCH(QLocale, locale);
-    QFETCH(QString, date);
-    QFETCH(QString, time);
-    const QString text = formatGenerationTime(moment, locale);
-    QVERIFY2(text.startsWith(date + QLatin1Char(' ')), qPrintable(text));
-    QVERIFY2(text.contains(time), qPrintable(text));
+    QFETCH(QString, lang);
+    QFETCH(QString, generated);
+    // Seconds in the moment, so that a format that shows them is seen.
+    const QDateTime evening(QDate(2026, 12, 18), QTime(22, 30, 45));
+    QCOMPARE(pageLanguage(locale), lang);
+    QString text = formatGenerationTime(evening, locale);
+    text.replace(QChar(0x202F), QLatin1Char(' ')); // newer locale data puts a narrow space before PM
+    QCOMPARE(text, generated);
+
+    const QString page = buildHighscoresPage({}, 1, 1, evening, locale, fixedTexts());
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n").arg(lang)));
+    QVERIFY(page.contains(QStringLiteral("<p class=\"generated\">Made %1</p>").arg(formatGenerationTime(evening, locale))));
 }
 
 QTEST_GUILESS_MAIN(HighscorePageTest)

@@ -1,0 +1,428 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <future>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/time.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Role = InstanceClaim::Role;
+
+Q_DECLARE_METATYPE(InstanceClaim::Role)
+
+namespace {
+
+// Watchdog for work in other threads; never a measure of speed.
+constexpr int watchdog = 30000;
+
+QByteArray path(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+// A private folder such as the user's runtime folder.
+struct Folder
+{
+    QTemporaryDir dir;
+    Folder() { ::chmod(path(dir.path()).constData(), 0700); }
+    QString file(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
+    QString socket() const { return file(InstanceClaim::socketFileName()); }
+};
+
+// What a game that crashed leaves behind: a socket file nobody listens on.
+void leaveStaleSocket(const QString &file)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path(file);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+    QVERIFY(::listen(fd, 1) == 0);
+    ::close(fd);
+}
+
+bool isSocket(const QString &file)
+{
+    struct stat info;
+    return ::lstat(path(file).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Connects to the socket, sends bytes (as far as the game takes them) and
+// returns what comes back before the game closes the line. Blocking, for
+// another thread; the socket's time-outs are the watchdog.
+QByteArray talk(const QString &file, const QByteArray &bytes, bool closeAfterSending)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const timeval limit{watchdog / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path(file);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return "(no connection)";
+    }
+    // The game may stop reading and close: the rest is then not sent.
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += n;
+    }
+    if (closeAfterSending)
+        ::shutdown(fd, SHUT_WR);
+    QByteArray reply;
+    for (;;) {
+        char buffer[64];
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            if (n < 0 && errno == EAGAIN)
+                reply += "(no end)";
+            break;
+        }
+        reply.append(buffer, n);
+    }
+    ::close(fd);
+    return reply;
+}
+
+// A later launch in another thread, so that this thread's event loop can answer it.
+std::future<Role> launchLater(const QString &folder, std::chrono::milliseconds patience = 20s)
+{
+    return std::async(std::launch::async, [folder, patience] { return InstanceClaim(folder, patience).role(); });
+}
+
+bool isReady(const std::future<Role> &future)
+{
+    return future.wait_for(0s) == std::future_status::ready;
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstLaunchListensAndALaterOneKnocks_data();
+    void firstLaunchListensAndALaterOneKnocks();
+    void launchesAtTheSameMomentMakeOneGame();
+    void anUnansweredGameEndsTheWaitingLaunch();
+    void whatArrivesIsAFixedKnockOrNothing_data();
+    void whatArrivesIsAFixedKnockOrNothing();
+    void anotherUserIsNotAnswered();
+    void unsafeFoldersAreNotUsed_data();
+    void unsafeFoldersAreNotUsed();
+    void runtimeFolderChoice();
+};
+
+void TestSingleInstance::firstLaunchListensAndALaterOneKnocks_data()
+{
+    QTest::addColumn<QString>("leftover");
+    QTest::newRow("empty folder") << QString();
+    QTest::newRow("socket of a crashed game") << QStringLiteral("socket");
+    QTest::newRow("socket and lock of a crashed game") << QStringLiteral("socket+lock");
+    QTest::newRow("a plain file at the socket's place") << QStringLiteral("file");
+}
+
+void TestSingleInstance::firstLaunchListensAndALaterOneKnocks()
+{
+    QFETCH(QString, leftover);
+    Folder folder;
+    if (leftover.startsWith(QStringLiteral("socket")))
+        leaveStaleSocket(folder.socket());
+    if (leftover.endsWith(QStringLiteral("lock"))) {
+        QFile lock(folder.file(InstanceClaim::lockFileName()));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+    }
+    if (leftover == QStringLiteral("file")) {
+        QFile file(folder.socket());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    {
+        InstanceClaim first(folder.dir.path(), 2s);
+        QCOMPARE(first.role(), Role::First);
+        QVERIFY(first.listeningSocket() >= 0);
+        QVERIFY(isSocket(folder.socket()));
+        struct stat info;
+        QVERIFY(::lstat(path(folder.socket()).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0077, mode_t(0));
+
+        KnockListener listener(first);
+        QVERIFY(listener.isListening());
+        QSignalSpy raised(&listener, &KnockListener::activationRequested);
+        for (int knock = 1; knock <= 2; ++knock) {
+            auto later = launchLater(folder.dir.path());
+            QTRY_VERIFY_WITH_TIMEOUT(isReady(later), watchdog);
+            QCOMPARE(later.get(), Role::Knocked);
+            QCOMPARE(raised.count(), knock);
+        }
+    }
+
+    // The game has ended: its socket is gone and the next launch is the game.
+    QVERIFY(!QFile::exists(folder.socket()));
+    InstanceClaim next(folder.dir.path(), 2s);
+    QCOMPARE(next.role(), Role::First);
+}
+
+void TestSingleInstance::launchesAtTheSameMomentMakeOneGame()
+{
+    Folder folder;
+    constexpr int launches = 6;
+    std::promise<void> go;
+    std::shared_future<void> start = go.get_future().share();
+    std::vector<std::future<std::unique_ptr<InstanceClaim>>> claims;
+    for (int i = 0; i < launches; ++i) {
+        claims.push_back(std::async(std::launch::async, [&folder, start] {
+            start.wait();
+            return std::make_unique<InstanceClaim>(folder.dir.path(), 20s);
+        }));
+    }
+    go.set_value();
+
+    // The one that became the game returns at once; it answers the others.
+    std::vector<std::unique_ptr<InstanceClaim>> done(launches);
+    std::unique_ptr<KnockListener> listener;
+    int raised = 0;
+    const auto collect = [&] {
+        for (int i = 0; i < launches; ++i) {
+            if (!done[i] && claims[i].wait_for(0s) == std::future_status::ready) {
+                done[i] = claims[i].get();
+                if (done[i]->role() == Role::First && !listener) {
+                    listener = std::make_unique<KnockListener>(*done[i]);
+                    connect(listener.get(), &KnockListener::activationRequested, this, [&raised] { ++raised; });
+                }
+            }
+        }
+        return std::all_of(done.cbegin(), done.cend(), [](const auto &claim) { return bool(claim); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(collect(), watchdog);
+
+    const auto count = [&](Role role) {
+        return std::count_if(done.cbegin(), done.cend(), [role](const auto &claim) { return claim->role() == role; });
+    };
+    QCOMPARE(count(Role::First), 1);
+    QCOMPARE(count(Role::Knocked), launches - 1);
+    QCOMPARE(raised, launches - 1);
+    listener.reset();
+}
+
+void TestSingleInstance::anUnansweredGameEndsTheWaitingLaunch()
+{
+    Folder folder;
+    InstanceClaim first(folder.dir.path());
+    QCOMPARE(first.role(), Role::First);
+    // No listener: the game holds the lock but is stuck and never answers.
+    InstanceClaim later(folder.dir.path(), 300ms);
+    QCOMPARE(later.role(), Role::Unanswered);
+    QVERIFY(!later.problem().isEmpty());
+    // The waiting launch has left the game's socket alone.
+    QVERIFY(isSocket(folder.socket()));
+}
+
+void TestSingleInstance::whatArrivesIsAFixedKnockOrNothing_data()
+{
+    const QByteArray knock(InstanceClaim::knock);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("closeAfterSending");
+    QTest::addColumn<bool>("raises");
+    QTest::newRow("the knock") << knock << false << true;
+    QTest::newRow("the knock, then more") << knock + QByteArray(100000, 'x') << false << true;
+    QTest::newRow("as long as the knock, but other") << QByteArray(knock.size(), 'x') << false << false;
+    QTest::newRow("junk before the knock") << "x" + knock << false << false;
+    QTest::newRow("half the knock, then the end") << knock.left(5) << true << false;
+    QTest::newRow("nothing, then the end") << QByteArray() << true << false;
+    QTest::newRow("a megabyte of junk") << QByteArray(1 << 20, '\0') << false << false;
+}
+
+void TestSingleInstance::whatArrivesIsAFixedKnockOrNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, closeAfterSending);
+    QFETCH(bool, raises);
+    Folder folder;
+    InstanceClaim first(folder.dir.path());
+    KnockListener listener(first);
+    QSignalSpy raised(&listener, &KnockListener::activationRequested);
+
+    // A megabyte does not fit the socket's buffer: it is sent from another thread.
+    auto reply = std::async(std::launch::async, [&] { return talk(folder.socket(), bytes, closeAfterSending); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply.wait_for(0s) == std::future_status::ready, watchdog);
+    QCOMPARE(reply.get(), raises ? QByteArray(InstanceClaim::answer) : QByteArray());
+    QCOMPARE(raised.count(), raises ? 1 : 0);
+
+    // The game still answers a proper knock afterwards.
+    auto later = launchLater(folder.dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(later), watchdog);
+    QCOMPARE(later.get(), Role::Knocked);
+    QCOMPARE(raised.count(), raises ? 2 : 1);
+}
+
+void TestSingleInstance::anotherUserIsNotAnswered()
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        QSKIP("needs root to knock as another user");
+    Folder folder;
+    InstanceClaim first(folder.dir.path());
+    KnockListener listener(first);
+    QSignalSpy raised(&listener, &KnockListener::activationRequested);
+    // Opened on purpose, so that only the peer check stands in the way.
+    QVERIFY(::chmod(path(folder.dir.path()).constData(), 0711) == 0);
+    QVERIFY(::chmod(path(folder.socket()).constData(), 0777) == 0);
+
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path(folder.socket());
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    // The child only makes system calls and reports through a pipe (its exit
+    // status may be reaped by whoever ignores SIGCHLD): 'a' answered, 'r'
+    // refused, 'c' no connection, 'u' could not become the other user.
+    int report[2];
+    QVERIFY(::pipe(report) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto tell = [&](char what) {
+            [[maybe_unused]] const auto written = ::write(report[1], &what, 1);
+            ::_exit(0);
+        };
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0)
+            tell('u');
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const timeval limit{watchdog / 1000, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
+            tell('c');
+        ::send(fd, InstanceClaim::knock, sizeof(InstanceClaim::knock) - 1, MSG_NOSIGNAL);
+        char reply[8];
+        tell(::recv(fd, reply, sizeof(reply), 0) > 0 ? 'a' : 'r');
+    }
+    QVERIFY(child > 0);
+    ::close(report[1]);
+    ::fcntl(report[0], F_SETFL, O_NONBLOCK);
+    char outcome = 0;
+    const auto reported = [&] { return outcome != 0 || ::read(report[0], &outcome, 1) == 1; };
+    QTRY_VERIFY_WITH_TIMEOUT(reported(), watchdog);
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    QCOMPARE(outcome, 'r');
+    QCOMPARE(raised.count(), 0);
+}
+
+void TestSingleInstance::unsafeFoldersAreNotUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no folder") << QStringLiteral("empty");
+    QTest::newRow("open to everybody") << QStringLiteral("0777");
+    QTest::newRow("readable by the group") << QStringLiteral("0750");
+    QTest::newRow("somebody else's") << QStringLiteral("other");
+    QTest::newRow("a link to a private folder") << QStringLiteral("link");
+    QTest::newRow("path too long for a socket") << QStringLiteral("long");
+    QTest::newRow("a folder at the lock's place") << QStringLiteral("lockfolder");
+}
+
+void TestSingleInstance::unsafeFoldersAreNotUsed()
+{
+    QFETCH(QString, kind);
+    Folder folder;
+    QString used = folder.dir.path();
+    if (kind == QStringLiteral("empty")) {
+        used.clear();
+    } else if (kind.startsWith(QLatin1Char('0'))) {
+        QVERIFY(::chmod(path(used).constData(), kind.toUInt(nullptr, 8)) == 0);
+    } else if (kind == QStringLiteral("other")) {
+        const passwd *nobody = ::getpwnam("nobody");
+        if (!nobody || nobody->pw_uid == ::geteuid())
+            QSKIP("needs a user other than this one");
+        if (::chown(path(used).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+            QSKIP("only root can give a folder away");
+    } else if (kind == QStringLiteral("link")) {
+        used = folder.file(QStringLiteral("link"));
+        QVERIFY(QFile::link(folder.dir.path(), used));
+    } else if (kind == QStringLiteral("long")) {
+        used = folder.file(QString(120, QLatin1Char('d')));
+        QVERIFY(QDir().mkdir(used));
+        QVERIFY(::chmod(path(used).constData(), 0700) == 0);
+    } else if (kind == QStringLiteral("lockfolder")) {
+        QVERIFY(QDir().mkdir(folder.file(InstanceClaim::lockFileName())));
+    }
+
+    InstanceClaim claim(used, 300ms);
+    QCOMPARE(claim.role(), Role::Unprotected);
+    QVERIFY(!claim.problem().isEmpty());
+    QCOMPARE(claim.listeningSocket(), -1);
+    QVERIFY(!QFile::exists(folder.socket()));
+    if (kind != QStringLiteral("lockfolder"))
+        QVERIFY(!QFile::exists(folder.file(InstanceClaim::lockFileName())));
+    // Unprotected, the game listens for nobody.
+    KnockListener listener(claim);
+    QVERIFY(!listener.isListening());
+}
+
+void TestSingleInstance::runtimeFolderChoice()
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTemp);
+    });
+    Folder runtime;
+    QTemporaryDir temp;
+    qputenv("TMPDIR", path(temp.path()));
+    const QString fallback = temp.path() + QStringLiteral("/vendralo-") + QString::number(::geteuid());
+
+    qputenv("XDG_RUNTIME_DIR", path(runtime.dir.path()));
+    QCOMPARE(InstanceClaim::runtimeFolder(), runtime.dir.path());
+    QVERIFY(!QFile::exists(fallback));
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"unset", [] { qunsetenv("XDG_RUNTIME_DIR"); }},
+        {"relative", [] { qputenv("XDG_RUNTIME_DIR", "runtime"); }},
+        {"open to everybody", [&] {
+             qputenv("XDG_RUNTIME_DIR", path(runtime.dir.path()));
+             ::chmod(path(runtime.dir.path()).constData(), 0777);
+         }},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        QCOMPARE(InstanceClaim::runtimeFolder(), fallback);
+        struct stat info;
+        QVERIFY2(::lstat(path(fallback).constData(), &info) == 0 && S_ISDIR(info.st_mode), c.what);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        // A fallback folder that lost its permissions gets them back.
+        ::chmod(path(fallback).constData(), 0755);
+    }
+
+    // Somebody else's link at the fallback's place is not followed.
+    qunsetenv("XDG_RUNTIME_DIR");
+    QVERIFY(QDir(fallback).removeRecursively());
+    QVERIFY(QFile::link(runtime.dir.path(), fallback));
+    QCOMPARE(InstanceClaim::runtimeFolder(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
