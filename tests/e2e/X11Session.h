@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     // Presses and releases the keys (X keysym names, e.g. "Control_L", "comma") as one chord.
     void pressChord(const QStringList &keys) const;
     void type(const QString &latinText) const;
+    // Moves the pointer to the point inside the window and clicks the left button there.
+    void click(Window window, const QPoint &point) const;
 
     // True when the picture has more than one colour: something has been drawn.
     static bool hasContent(const QImage &image);
