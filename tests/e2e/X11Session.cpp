@@ -339,3 +339,16 @@ void X11Session::type(const QString &latinText) const
             pressChord({QString(c)});
     }
 }
+
+void X11Session::click(Window window, const QPoint &point) const
+{
+    const Window root = DefaultRootWindow(m_display);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(m_display, window, root, point.x(), point.y(), &x, &y, &child))
+        return;
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XFlush(m_display);
+}

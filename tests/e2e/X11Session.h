@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -46,6 +47,8 @@ public:
     // Presses and releases the keys (X keysym names, e.g. "Control_L", "comma") as one chord.
     void pressChord(const QStringList &keys) const;
     void type(const QString &latinText) const;
+    // Moves the pointer to the point inside the window and clicks the left button there.
+    void click(Window window, const QPoint &point) const;
 
     // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
     Window activeWindow() const;

@@ -8,6 +8,7 @@
 #include "QtAudioPlayer.h"
 #include "Settings.h"
 #include "TestServices.h"
+#include "Unprivileged.h"
 
 #include <QAudioSink>
 #include <QDir>
@@ -202,13 +203,17 @@ void AudioPlayerTest::unopenableFiles()
     if (kind == QLatin1String("folder")) {
         QDir().mkpath(path);
     } else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("File permissions do not bind the superuser.");
         QFile::copy(makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3), path);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
     QString error;
-    QVERIFY(!m_factory->create(path, &error));
+    std::unique_ptr<AudioPlayer> player;
+    const auto open = [&] { player = m_factory->create(path, &error); };
+    if (kind == QLatin1String("unreadable"))
+        QVERIFY(runAsUnprivilegedUser({m_dir.path()}, open)); // file permissions do not bind root
+    else
+        open();
+    QVERIFY(!player);
     QVERIFY2(!error.isEmpty(), "a failure comes with its description");
 }
 

@@ -5,6 +5,7 @@
 #include "NotificationCenter.h"
 #include "Settings.h"
 #include "TestServices.h"
+#include "Unprivileged.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -414,15 +415,14 @@ void DealingTest::deckValues()
 
 void DealingTest::unreadableDeckFolder()
 {
-    if (geteuid() == 0)
-        QSKIP("Folder permissions do not bind the superuser.");
     TestServices t;
     const QString folder = makeMarkedDeck(t, QStringLiteral("Locked"), 6);
     t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Locked"));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
     ConsoleRecorder console;
     MemoryGame game(t.services());
-    startSoloGame(game);
+    // Folder permissions do not bind root.
+    QVERIFY(runAsUnprivilegedUser({t.dir.path()}, [&] { startSoloGame(game); }));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(console.lines, QStringList{QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder});
     QVERIFY(game.cards().isEmpty());

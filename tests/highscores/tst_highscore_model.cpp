@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "SpecialFiles.h"
 #include "TestServices.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,8 +380,6 @@ void HighscoreModelTest::unreadableFileIsSetAside()
 
 void HighscoreModelTest::unmovableUnreadableFileIsNotReplaced()
 {
-    if (geteuid() == 0)
-        QSKIP("root renames in a read-only folder");
     TestServices t;
     writeBytes(t.highscoreFile(), "[{");
     MemoryGame game(t.services());
@@ -388,7 +387,8 @@ void HighscoreModelTest::unmovableUnreadableFileIsNotReplaced()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     game.setPlayerName(QStringLiteral("New"));
     ConsoleRecorder console;
-    Internals::storeSolo(game);
+    // As root the rename would succeed: folder permissions do not bind root.
+    QVERIFY(runAsUnprivilegedUser({t.dir.path()}, [&] { Internals::storeSolo(game); }));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // One line about the file that stays; no attempt to write over it.
     QCOMPARE(console.lines.size(), 1);

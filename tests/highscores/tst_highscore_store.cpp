@@ -1,6 +1,7 @@
 #include "ConsoleRecorder.h"
 #include "HighscoreJson.h"
 #include "HighscoreStore.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,14 +193,14 @@ void HighscoreStoreTest::setAsideWithNothingThereIsANoOp()
 
 void HighscoreStoreTest::setAsideThatFailsForbidsTheWrite()
 {
-    if (geteuid() == 0)
-        QSKIP("root renames in a read-only folder");
     const HighscoreStore store(support());
     store.folderPath();
     writeBytes(file(), "bad");
     QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
     ConsoleRecorder console;
-    const bool moved = store.setAsideUnreadable(moment);
+    bool moved = true;
+    // As root the rename would succeed: folder permissions do not bind root.
+    QVERIFY(runAsUnprivilegedUser({m_dir->path()}, [&] { moved = store.setAsideUnreadable(moment); }));
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!moved);
     QCOMPARE(console.lines.size(), 1);
