@@ -78,8 +78,8 @@ void MemoryGame::finishSoloGame()
     QString name = trimmedPlayerName();
     if (name.isEmpty())
         name = Localization::text("unknown_player");
-    const QString result = Localization::format(
-        "singleplayer_result", {NameText::isolated(name), formattedElapsedTime(), QString::number(m_failedAttempts)});
+    const QString result = Localization::format("singleplayer_result", m_failedAttempts,
+                                                {NameText::isolated(name), formattedElapsedTime()});
     setWinnerText(result);
     setHeaderText(result);
 }

@@ -14,12 +14,12 @@
 
 namespace {
 
-HighscorePageTexts localizedPageTexts()
+HighscorePageTexts localizedPageTexts(int rounds)
 {
     using Localization::text;
     return {
         .title = text("highscores_html_title"),
-        .subtitleFormat = text("highscores_html_subtitle"),
+        .subtitleFormat = text("highscores_html_subtitle", rounds),
         .generatedFormat = text("highscores_html_generated"),
         .playerHeading = text("highscores_html_player"),
         .timeHeading = text("highscores_html_time"),
@@ -168,5 +168,5 @@ QList<HighscoreEntry> MemoryGame::loadAllHighscoreEntries() const
 QString MemoryGame::buildHighscoresHTML(const QList<HighscoreEntry> &entries) const
 {
     return buildHighscoresPage(entries, currentLayoutIndex(),
-                               totalRounds(), m_services.now(), m_services.locale, localizedPageTexts());
+                               totalRounds(), m_services.now(), m_services.locale, localizedPageTexts(totalRounds()));
 }

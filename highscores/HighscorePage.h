@@ -12,7 +12,7 @@
 struct HighscorePageTexts
 {
     QString title;
-    QString subtitleFormat;  // %1 layout index + 2, %2 layout index, %3 rounds
+    QString subtitleFormat;  // %1 layout index + 2, %2 layout index, %3 rounds (or already in it)
     QString generatedFormat; // %1 date and time of the export
     QString playerHeading;
     QString timeHeading;

@@ -47,11 +47,7 @@
         <source>%1 starts round %2</source>
         <translation>%1 inizia il round %2</translation>
     </message>
-    <message id="singleplayer_result">
-        <source>Well done, %1! Time %2, failed attempts %3</source>
-        <translation>Ben fatto, %1! Tempo %2, tentativi falliti %3</translation>
-    </message>
-    <message id="singleplayer_result_counted" numerus="yes">
+    <message id="singleplayer_result" numerus="yes">
         <source>Well done, %1! Time %2, %n failed attempt(s)</source>
         <translation>
             <numerusform>Ben fatto, %1! Tempo %2, %n tentativo fallito</numerusform>
@@ -210,11 +206,7 @@
         <source>Vendralo highscores</source>
         <translation>Classifica di Vendralo</translation>
     </message>
-    <message id="highscores_html_subtitle">
-        <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
-        <translation>Impostazioni attuali: griglia %2, %3 round (difficoltà %1)</translation>
-    </message>
-    <message id="highscores_html_subtitle_counted" numerus="yes">
+    <message id="highscores_html_subtitle" numerus="yes">
         <source>Current settings: board layout %2, %n round(s) (difficulty %1)</source>
         <translation>
             <numerusform>Impostazioni attuali: griglia %2, %n round (difficoltà %1)</numerusform>
@@ -304,13 +296,6 @@
     <message id="play_rounds_label_plural">
         <source>Play %1 rounds</source>
         <translation>Gioca %1 round</translation>
-    </message>
-    <message id="play_rounds_label" numerus="yes">
-        <source>Play %n round(s)</source>
-        <translation>
-            <numerusform>Gioca %n round</numerusform>
-            <numerusform>Gioca %n round</numerusform>
-        </translation>
     </message>
     <message id="card_layout_1">
         <source>4 × 3 cards (6 pairs)</source>

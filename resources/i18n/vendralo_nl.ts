@@ -47,11 +47,7 @@
         <source>%1 starts round %2</source>
         <translation>%1 begint ronde %2</translation>
     </message>
-    <message id="singleplayer_result">
-        <source>Well done, %1! Time %2, failed attempts %3</source>
-        <translation>Goed gedaan, %1! Tijd %2, missers %3</translation>
-    </message>
-    <message id="singleplayer_result_counted" numerus="yes">
+    <message id="singleplayer_result" numerus="yes">
         <source>Well done, %1! Time %2, %n failed attempt(s)</source>
         <translation>
             <numerusform>Goed gedaan, %1! Tijd %2, %n misser</numerusform>
@@ -210,11 +206,7 @@
         <source>Vendralo highscores</source>
         <translation>Vendralo-highscores</translation>
     </message>
-    <message id="highscores_html_subtitle">
-        <source>Current settings: board layout %2, %3 rounds (difficulty %1)</source>
-        <translation>Huidige instellingen: speelveld %2, %3 rondes (moeilijkheid %1)</translation>
-    </message>
-    <message id="highscores_html_subtitle_counted" numerus="yes">
+    <message id="highscores_html_subtitle" numerus="yes">
         <source>Current settings: board layout %2, %n round(s) (difficulty %1)</source>
         <translation>
             <numerusform>Huidige instellingen: speelveld %2, %n ronde (moeilijkheid %1)</numerusform>
@@ -304,13 +296,6 @@
     <message id="play_rounds_label_plural">
         <source>Play %1 rounds</source>
         <translation>%1 rondes spelen</translation>
-    </message>
-    <message id="play_rounds_label" numerus="yes">
-        <source>Play %n round(s)</source>
-        <translation>
-            <numerusform>%n ronde spelen</numerusform>
-            <numerusform>%n rondes spelen</numerusform>
-        </translation>
     </message>
     <message id="card_layout_1">
         <source>4 × 3 cards (6 pairs)</source>

@@ -170,7 +170,7 @@ void GameTest::completeSoloGame()
     QVERIFY(!game.isGameActive());
     QCOMPARE(f.t.settings->integer(SettingsKeys::gameIsActive), 0);
     QCOMPARE(f.t.posted, QStringList(2, Notifications::gameStatusChanged));
-    const QString result = text("singleplayer_result", {iso("Ada"), "00:04", "2"});
+    const QString result = QStringLiteral("Well done, \u2068Ada\u2069! Time 00:04, 2 failed attempts");
     QCOMPARE(game.winnerText(), result);
     QCOMPARE(game.headerText(), result);
     QCOMPARE(game.currentRound(), 3);
@@ -274,7 +274,7 @@ void GameTest::soloResultWithBlankName()
     findPairs(*f.game, 5);
     f.game->setPlayerName(QStringLiteral(" \t"));
     findPairs(*f.game, 1);
-    QCOMPARE(f.game->winnerText(), text("singleplayer_result", {iso(qtTrId("unknown_player")), "00:00", "0"}));
+    QCOMPARE(f.game->winnerText(), Localization::format("singleplayer_result", 0, {iso(qtTrId("unknown_player")), "00:00"}));
 }
 
 // Names in the header and the result are isolated and cannot break or turn
@@ -301,7 +301,7 @@ void GameTest::hostileNamesInTexts()
 
     f.startSolo(QStringLiteral("\u202DEve\u2028"));
     clearBoard(game);
-    QCOMPARE(game.winnerText(), text("singleplayer_result", {QStringLiteral("\u2068\uFFFDEve\u2069"), "00:00", "0"}));
+    QCOMPARE(game.winnerText(), Localization::format("singleplayer_result", 0, {QStringLiteral("\u2068\uFFFDEve\u2069"), "00:00"}));
     QCOMPARE(game.bestTimeScores().size(), 1);
     QCOMPARE(game.bestTimeScores().first().playerName, QStringLiteral("\u202DEve")); // trimmed, not cleaned
 }

@@ -86,20 +86,20 @@ const QHash<QString, KeyShape> &knownKeys()
         {"enter_name", {0}}, {"enter_player_names", {0}}, {"start_game", {0}}, {"player_one", {0}},
         {"player_two", {0}}, {"start_versus_game", {0}}, {"round_of_rounds", {2}}, {"player_turn", {1}},
         {"player_choose_second_card", {1}}, {"player_found_pair", {1}}, {"player_starts_round", {2}},
-        {"singleplayer_result", {3}}, {"singleplayer_result_counted", {2, true}}, {"player_wins_score", {3}},
+        {"singleplayer_result", {2, true}}, {"player_wins_score", {3}},
         {"draw_score", {2}}, {"unknown_player", {0}}, {"not_enough_images_for_round", {2}},
         {"iphoto_not_enough_images", {1}}, {"iphoto_not_enough_images_in_album", {1}}, {"iphoto_access_denied", {0}},
         {"iphoto_access_denied_info", {0}}, {"iphoto_album_not_found", {0}}, {"iphoto_album_not_found_info", {0}},
         {"iphoto_no_images_found", {0}}, {"iphoto_no_images_found_info", {0}}, {"ok", {0}},
-        {"highscores_html_title", {0}}, {"highscores_html_subtitle", {3}},
-        {"highscores_html_subtitle_counted", {2, true}}, {"highscores_html_generated", {1}},
+        {"highscores_html_title", {0}},
+        {"highscores_html_subtitle", {2, true}}, {"highscores_html_generated", {1}},
         {"highscores_html_player", {0}}, {"highscores_html_time", {0}}, {"highscores_html_failures", {0}},
         {"highscores_html_cards", {0}}, {"highscores_html_rounds", {0}}, {"highscores_html_mode", {0}},
         {"highscores_empty", {0}}, {"highscores_mode_solo", {0}}, {"highscores_mode_versus", {0}},
         {"highscores_export_error_title", {0}}, {"time_label", {1}}, {"failed_attempts_label", {1}},
         {"best_times", {0}}, {"fewest_failed_attempts", {0}}, {"versus_mode", {0}}, {"reset_highscores", {0}},
         {"open_highscores_html", {0}}, {"end_game", {0}}, {"play_rounds_label_singular", {1}},
-        {"play_rounds_label_plural", {1}}, {"play_rounds_label", {0, true}}, {"card_layout_1", {0}},
+        {"play_rounds_label_plural", {1}}, {"card_layout_1", {0}},
         {"card_layout_2", {0}}, {"card_layout_3", {0}}, {"card_layout_4", {0}}, {"card_layout_5", {0}},
         {"card_layout_6", {0}}, {"deck_name_cyberpunk", {0}}, {"deck_name_kids", {0}}, {"deck_name_70s", {0}},
         {"deck_name_80s", {0}}, {"deck_name_photo_library", {0}}, {"deck_name_photo_album", {1}},
@@ -288,8 +288,8 @@ void LocalizationTest::languageFollowsLocale()
     Localization::install(locale);
     for (const char *key : {"enter_name", "deck_name_kids", "versus_mode"})
         QCOMPARE(Localization::text(key), expected.value(QLatin1String(key)).forms.value(0));
-    QCOMPARE(Localization::text("play_rounds_label", 7),
-             expected.value(QStringLiteral("play_rounds_label")).forms.value(1).replace(QLatin1String("%n"), QLatin1String("7")));
+    QCOMPARE(Localization::format("play_rounds_label_plural", {QStringLiteral("7")}),
+             expected.value(QStringLiteral("play_rounds_label_plural")).forms.value(0).replace(QLatin1String("%1"), QLatin1String("7")));
     // A key no table has shows itself.
     QCOMPARE(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere"));
 }
@@ -385,11 +385,15 @@ void LocalizationTest::pluralFormsFitTheCount()
     QFETCH(QString, result);
     QFETCH(QString, subtitle);
     Localization::install(locale);
-    QCOMPARE(Localization::text("play_rounds_label", count), roundsLabel);
-    QCOMPARE(Localization::format("singleplayer_result_counted", count, {QStringLiteral("Anna"), QStringLiteral("01:15")}),
+    // Rounds run from 1 to 99, where each of these languages has one form for 1 and one for the rest.
+    if (count > 0)
+        QCOMPARE(Localization::format(count == 1 ? "play_rounds_label_singular" : "play_rounds_label_plural",
+                                      {QString::number(count)}),
+                 roundsLabel);
+    QCOMPARE(Localization::format("singleplayer_result", count, {QStringLiteral("Anna"), QStringLiteral("01:15")}),
              result);
     // The export page fills the format with difficulty, layout and rounds; the rounds are already in it.
-    QCOMPARE(Localization::fill(Localization::text("highscores_html_subtitle_counted", count),
+    QCOMPARE(Localization::fill(Localization::text("highscores_html_subtitle", count),
                                 {QStringLiteral("3"), QStringLiteral("1"), QString::number(count)}),
              subtitle);
 }
@@ -404,7 +408,7 @@ void LocalizationTest::formatFillsInOnePass()
              QStringLiteral("100% of x, %4 stays"));
     // The count goes in before the arguments, so a name that reads "%n" or "%2" stays as typed.
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(Localization::format("singleplayer_result_counted", 3, {QStringLiteral("%n %2"), QStringLiteral("00:09")}),
+    QCOMPARE(Localization::format("singleplayer_result", 3, {QStringLiteral("%n %2"), QStringLiteral("00:09")}),
              QStringLiteral("Well done, %n %2! Time 00:09, 3 failed attempts"));
 }
 

@@ -324,7 +324,7 @@ void HostileNamesTest::namesStayText()
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->bestTimeScores().value(0).playerName, name); // stored as typed
     checkText(h, h.item("headerText"),
-              Localization::format("singleplayer_result", {iso(shown), QStringLiteral("00:39"), QStringLiteral("0")}),
+              Localization::format("singleplayer_result", 0, {iso(shown), QStringLiteral("00:39")}),
               QPoint(0, 80));
     if (QTest::currentTestFailed())
         return;
