@@ -222,7 +222,7 @@ void DealingTest::deckValues_data()
                                     << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Nowhere";
     QTest::newRow("a file, not a folder") << "Plain" << true << false
                                           << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Plain";
-    QTest::newRow("album prefix alone") << "iPhoto: " << true << false
+    QTest::newRow("album prefix alone") << photoAlbumDeckPrefix << true << false
                                         << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/iPhoto:";
     // Pictures are there, but the value would lead out of Cards/.
     QTest::newRow("parent folder") << "../Outside" << true << false
@@ -425,8 +425,8 @@ void DealingTest::photoLibrary_data()
     QTest::addColumn<bool>("dealt");
 
     using A = PhotoAuthorization;
-    const QString library = QStringLiteral("iPhoto");
-    const QString holiday = QStringLiteral("iPhoto: Holiday");
+    const QString library = photoLibraryDeck;
+    const QString holiday = photoAlbumDeckPrefix + QStringLiteral("Holiday");
     QTest::newRow("library, authorized") << library << A::Authorized << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
     QTest::newRow("library, limited") << library << A::Limited << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
     QTest::newRow("asked, allowed") << library << A::NotDetermined << A::Authorized << 9 << 0 << "Holiday" << 1 << "" << true;
@@ -443,7 +443,7 @@ void DealingTest::photoLibrary_data()
                                    << "iphoto_no_images_found" << false;
     QTest::newRow("too small a library") << library << A::Authorized << A::Authorized << 5 << 0 << "Holiday" << 0 << "" << false;
     QTest::newRow("album") << holiday << A::Authorized << A::Authorized << 0 << 8 << "Holiday" << 0 << "" << true;
-    QTest::newRow("album, trailing blank in the deck") << "iPhoto: Holiday  " << A::Authorized << A::Authorized << 0 << 8
+    QTest::newRow("album, trailing blank in the deck") << holiday + QStringLiteral("  ") << A::Authorized << A::Authorized << 0 << 8
                                                         << "Holiday" << 0 << "" << true;
     QTest::newRow("album, asked and allowed") << holiday << A::NotDetermined << A::Authorized << 0 << 8 << "Holiday" << 1 << "" << true;
     QTest::newRow("album title differs in case") << holiday << A::Authorized << A::Authorized << 9 << 8 << "holiday" << 0
@@ -498,7 +498,7 @@ void DealingTest::photoLibrary()
     MemoryGame game(t.services());
     startSoloGame(game);
     QCOMPARE(t.photos.requests, requests);
-    const bool album = deck != QLatin1String("iPhoto");
+    const bool album = deck != photoLibraryDeck;
     if (dealt) {
         QCOMPARE(game.cards().size(), 12);
         for (int marker : markersOnBoard(game))
@@ -530,7 +530,7 @@ void DealingTest::libraryPicturesAreRequestedAtCardSize()
     // Only the pictures a round uses are requested; an album smaller than the
     // round is requested whole; a request that yields nothing is skipped.
     TestServices t;
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    t.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
     for (int i = 0; i < 30; ++i)
         t.photos.assets.append({QStringLiteral("p%1").arg(i), QImage(4, 4, QImage::Format_RGB32)});
     MemoryGame game(t.services());
@@ -588,7 +588,7 @@ void DealingTest::deckChangeTakesEffectNextRound()
     QCOMPARE(markersOnBoard(game), (QSet<int>{50, 51, 52, 53, 54, 55}));
 
     // The library with a single picture cannot deal round 3.
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    t.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
     GameDriver::clearBoard(game);
     QCOMPARE(game.currentRound(), 3);
     QVERIFY(game.cards().isEmpty());
