@@ -125,7 +125,7 @@ void Preferences::vendralo_album_toggled(bool checked)
 
 void Preferences::updateVendraloAlbumState()
 {
-    const bool wholeLibrary = m_cardDeck.selectedTitle().value_or(QString()) == QLatin1String("iPhoto");
+    const bool wholeLibrary = m_cardDeck.selectedTitle().value_or(QString()) == photoLibraryDeck;
     m_vendraloAlbum.setEnabled(wholeLibrary);
     if (!wholeLibrary) {
         m_vendraloAlbum.setChecked(false);
@@ -143,7 +143,7 @@ void Preferences::rebuildCardDeckMenu()
     if (!albums.isEmpty()) {
         m_cardDeck.addSeparator();
         for (const QString &album : albums)
-            m_cardDeck.addItem(albumPrefix + album);
+            m_cardDeck.addItem(photoAlbumDeckPrefix + album);
     }
     if (!m_cardDeck.selectItemWithTitle(stored)) {
         m_cardDeck.selectItemWithTitle(defaultCardDeck);
@@ -196,16 +196,16 @@ QString Preferences::cardLayoutLabel(int layout)
 
 QString Preferences::deckDisplayName(const QString &deck)
 {
-    static const std::pair<const char *, const char *> names[] = {
-        {"Cyberpunk", "deck_name_cyberpunk"}, {"Kids", "deck_name_kids"},
-        {"70s", "deck_name_70s"},             {"80s", "deck_name_80s"},
-        {"iPhoto", "deck_name_photo_library"},
+    static const std::pair<QString, const char *> names[] = {
+        {QStringLiteral("Cyberpunk"), "deck_name_cyberpunk"}, {QStringLiteral("Kids"), "deck_name_kids"},
+        {QStringLiteral("70s"), "deck_name_70s"},             {QStringLiteral("80s"), "deck_name_80s"},
+        {photoLibraryDeck, "deck_name_photo_library"},
     };
     for (const auto &[value, key] : names) {
-        if (deck == QLatin1String(value))
+        if (deck == value)
             return Localization::text(key);
     }
-    if (deck.startsWith(albumPrefix))
-        return Localization::format("deck_name_photo_album", {deck.mid(albumPrefix.size())});
+    if (deck.startsWith(photoAlbumDeckPrefix))
+        return Localization::format("deck_name_photo_album", {deck.mid(photoAlbumDeckPrefix.size())});
     return deck;
 }

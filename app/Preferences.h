@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreferencesControls.h"
+#include "Settings.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -61,9 +62,7 @@ public:
     QSizeF preferredContentSize() const { return m_preferredContentSize; }
 
     static inline const QStringList baseCardDecks{QStringLiteral("Cyberpunk"), QStringLiteral("Kids"),
-                                                  QStringLiteral("70s"), QStringLiteral("80s"),
-                                                  QStringLiteral("iPhoto")};
-    static inline const QString albumPrefix = QStringLiteral("iPhoto: ");
+                                                  QStringLiteral("70s"), QStringLiteral("80s"), photoLibraryDeck};
     static constexpr int allowedMinRounds = 1;
     static constexpr int allowedMaxRounds = 99;
     static constexpr int allowedMinCards = 1;

@@ -1,7 +1,7 @@
 #include "MemoryGame.h"
 
-#include "AudioPlayer.h"
 #include "Localization.h"
+#include "MinutesAndSeconds.h"
 #include "NameText.h"
 #include "NotificationCenter.h"
 #include "PhotoLibrary.h"
@@ -9,7 +9,8 @@
 #include "SettingsStore.h"
 
 MemoryGame::MemoryGame(const Services &services, QObject *parent)
-    : QObject(parent), m_services(services)
+    : QObject(parent), m_services(services),
+      m_sounds(services.settings, services.audio, services.resourceDirectory)
 {
     m_headerText = Localization::text("enter_name");
     if (m_services.notifications) {
@@ -79,7 +80,7 @@ QString MemoryGame::trimmedPlayerName() const
 
 QString MemoryGame::formattedElapsedTime() const
 {
-    return QString::asprintf("%02d:%02d", m_elapsedSeconds / 60, m_elapsedSeconds % 60);
+    return minutesAndSeconds(m_elapsedSeconds);
 }
 
 bool MemoryGame::canStartGame() const
@@ -115,9 +116,9 @@ QString MemoryGame::cardDeck() const
 std::optional<QString> MemoryGame::selectedPhotoAlbumName() const
 {
     const QString deck = cardDeck();
-    if (!deck.startsWith(photoAlbumPrefix))
+    if (!deck.startsWith(photoAlbumDeckPrefix))
         return std::nullopt;
-    const QString name = trimmed(deck.mid(photoAlbumPrefix.size()));
+    const QString name = trimmed(deck.mid(photoAlbumDeckPrefix.size()));
     if (name.isEmpty())
         return std::nullopt;
     return name;

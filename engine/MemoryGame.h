@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "Scheduler.h"
 #include "Services.h"
+#include "SoundEffects.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class AudioPlayer;
 class HighscoreStore;
 struct PhotoAlbum;
 
@@ -122,7 +122,6 @@ public:
 
     const Services &services() const { return m_services; }
 
-    static inline const QString photoAlbumPrefix = QStringLiteral("iPhoto: ");
     static constexpr int maxHighscoreEntries = 10;
 
 signals:
@@ -187,19 +186,18 @@ private:
     void stopTimer();
     void updateHeaderForCurrentTurn();
 
-    // Dealing (MemoryGameDealing.cpp).
+    // Dealing (MemoryGameDealing.cpp); the deck folder itself is a DeckFolder.
     void loadRound(int round);
     QList<QImage> loadImagesFromBundle();
     QList<QImage> loadImagesFromPhotoLibrary();
     std::optional<PhotoAlbum> fetchPhotoAlbum(const QString &name);
     void showLocalizedAlert(const char *messageKey, const char *informativeTextKey = nullptr);
 
-    // Sounds (MemoryGameSounds.cpp).
+    // Sounds (MemoryGameSounds.cpp), played by m_sounds.
     void playCardFlipSound();
     void playCardDoneSound();
     void playCardResetSound();
     void playDoneSound();
-    void playSound(const QString &name);
 
     // Highscores (MemoryGameHighscores.cpp).
     void storeCurrentResult();
@@ -235,7 +233,7 @@ private:
     bool m_isCheckingPair = false;
     TaskHandle m_timer;
     bool m_timerStarted = false;
-    std::unique_ptr<AudioPlayer> m_audioPlayer;
+    SoundEffects m_sounds;
     // Counts started games, so that a turn-back scheduled in one game leaves a later one alone.
     quint64 m_gameNumber = 0;
 };

@@ -17,6 +17,10 @@ inline const QString gameIsActive = QStringLiteral("GameIsActive");
 }
 
 inline const QString defaultCardDeck = QStringLiteral("Cyberpunk");
+// The deck values that take the pictures from the photo library: the whole
+// library, or the album whose title follows the prefix.
+inline const QString photoLibraryDeck = QStringLiteral("iPhoto");
+inline const QString photoAlbumDeckPrefix = QStringLiteral("iPhoto: ");
 
 // Writes the default of every key that holds no value of any type.
 void createDefaultSettings(SettingsStore &store);

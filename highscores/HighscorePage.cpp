@@ -2,6 +2,7 @@
 
 #include "HighscoreRanking.h"
 #include "Localization.h"
+#include "MinutesAndSeconds.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -37,16 +38,6 @@ const PageParts &pageParts()
     return parts;
 }
 
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
-
-QString formattedTime(qint64 seconds)
-{
-    return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
-}
-
 void appendAttribute(QString &out, QLatin1StringView name, const QString &value)
 {
     out += QLatin1StringView("\n    ");
@@ -75,7 +66,7 @@ QString layoutLabel(qint64 amountCards)
     static const char *const labels[] = {"4x3", "4x4", "5x4", "6x4", "7x4", "8x5"};
     if (amountCards >= 1 && amountCards <= 6)
         return QString::fromLatin1(labels[amountCards - 1]);
-    return number(amountCards);
+    return QString::number(amountCards);
 }
 
 namespace {
@@ -116,26 +107,27 @@ QString highscoreRow(const HighscoreEntry &entry, const HighscorePageTexts &text
     const QString player = versus
         ? entry.playerName + QLatin1StringView(" vs ") + entry.secondPlayerName.value_or(texts.playerTwo)
         : entry.playerName;
-    const QString failuresValue = versus ? QString::number(scoreDifference(entry)) : number(entry.failedAttempts);
-    const QString failuresCell = versus ? number(entry.firstPlayerScore.value_or(0)) + QLatin1StringView(" : ")
-            + number(entry.secondPlayerScore.value_or(0))
-                                        : number(entry.failedAttempts);
+    const QString failures = QString::number(entry.failedAttempts);
+    const QString failuresValue = versus ? QString::number(scoreDifference(entry)) : failures;
+    const QString failuresCell = versus ? QString::number(entry.firstPlayerScore.value_or(0)) + QLatin1StringView(" : ")
+            + QString::number(entry.secondPlayerScore.value_or(0))
+                                        : failures;
 
     QString row;
     row.reserve(256 + 2 * player.size());
     row += QLatin1StringView("<tr");
     appendAttribute(row, QLatin1StringView("data-player"), escapeHtml(player.toLower()));
-    appendAttribute(row, QLatin1StringView("data-time"), number(entry.elapsedSeconds));
+    appendAttribute(row, QLatin1StringView("data-time"), QString::number(entry.elapsedSeconds));
     appendAttribute(row, QLatin1StringView("data-failures"), failuresValue);
-    appendAttribute(row, QLatin1StringView("data-cards"), number(entry.amountCards));
-    appendAttribute(row, QLatin1StringView("data-rounds"), number(entry.amountRounds));
+    appendAttribute(row, QLatin1StringView("data-cards"), QString::number(entry.amountCards));
+    appendAttribute(row, QLatin1StringView("data-rounds"), QString::number(entry.amountRounds));
     appendAttribute(row, QLatin1StringView("data-mode"), versus ? HighscoreModes::versus : HighscoreModes::solo);
     row += QLatin1StringView("\n>");
     appendCell(row, escapeHtml(player));
-    appendCell(row, formattedTime(entry.elapsedSeconds));
+    appendCell(row, minutesAndSeconds(entry.elapsedSeconds));
     appendCell(row, escapeHtml(failuresCell));
     appendCell(row, layoutLabel(entry.amountCards));
-    appendCell(row, number(entry.amountRounds));
+    appendCell(row, QString::number(entry.amountRounds));
     appendCell(row, escapeHtml(versus ? texts.modeVersus : texts.modeSolo));
     row += QLatin1StringView("\n</tr>");
     return row;
@@ -159,7 +151,8 @@ QString buildHighscoresPage(const QList<HighscoreEntry> &entries, qint64 layoutI
 
     const QString title = escapeHtml(texts.title);
     const QString subtitle = escapeHtml(Localization::fill(
-        texts.subtitleFormat, {number(layoutIndex + 2), number(layoutIndex), number(rounds)}));
+        texts.subtitleFormat,
+        {QString::number(layoutIndex + 2), QString::number(layoutIndex), QString::number(rounds)}));
     const QString generated = escapeHtml(Localization::fill(texts.generatedFormat, {formatGenerationTime(now, locale)}));
     const QString language = pageLanguage(locale);
 

@@ -1,6 +1,7 @@
 #include "SidebarText.h"
 
 #include "Localization.h"
+#include "MinutesAndSeconds.h"
 #include "NameText.h"
 
 namespace SidebarText {
@@ -8,22 +9,11 @@ namespace SidebarText {
 namespace {
 const QString dash = QStringLiteral(" \u2013 ");
 
-QString number(qint64 n)
-{
-    return QString::number(n);
-}
-
 QString ranked(qint64 rank, const QString &names)
 {
-    return Localization::fill(QStringLiteral("%1. %2"), {number(rank), names});
+    return Localization::fill(QStringLiteral("%1. %2"), {QString::number(rank), names});
 }
 } // namespace
-
-QString minutesAndSeconds(qint64 seconds)
-{
-    return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60),
-                             static_cast<long long>(seconds % 60));
-}
 
 QString timeStatus(const QString &formattedTime)
 {
@@ -32,7 +22,7 @@ QString timeStatus(const QString &formattedTime)
 
 QString failedAttemptsStatus(qint64 failedAttempts)
 {
-    return Localization::format("failed_attempts_label", {number(failedAttempts)});
+    return Localization::format("failed_attempts_label", {QString::number(failedAttempts)});
 }
 
 QString versusNames(const QStringList &playerNames)
@@ -43,7 +33,7 @@ QString versusNames(const QStringList &playerNames)
 
 SidebarLine versusScore(const QString &name, qint64 score)
 {
-    return {NameText::isolated(name), QStringLiteral(": ") + number(score)};
+    return {NameText::isolated(name), QStringLiteral(": ") + QString::number(score)};
 }
 
 QString nameLine(const QString &name)
@@ -58,7 +48,7 @@ SidebarLine bestTimeLine(qint64 rank, const HighscoreEntry &entry)
 
 SidebarLine fewestFailuresLine(qint64 rank, const HighscoreEntry &entry)
 {
-    return {ranked(rank, NameText::isolated(entry.playerName)), dash + number(entry.failedAttempts)};
+    return {ranked(rank, NameText::isolated(entry.playerName)), dash + QString::number(entry.failedAttempts)};
 }
 
 SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry)
@@ -66,8 +56,8 @@ SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry)
     const QString second = entry.secondPlayerName.value_or(Localization::text("player_two"));
     const QString names = Localization::fill(QStringLiteral("%1 vs %2"), {NameText::isolated(entry.playerName),
                                                                             NameText::isolated(second)});
-    return {ranked(rank, names), dash + number(entry.firstPlayerScore.value_or(0)) + QLatin1Char(':')
-                                     + number(entry.secondPlayerScore.value_or(0))};
+    return {ranked(rank, names), dash + QString::number(entry.firstPlayerScore.value_or(0)) + QLatin1Char(':')
+                                     + QString::number(entry.secondPlayerScore.value_or(0))};
 }
 
 QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch)

@@ -38,9 +38,6 @@ struct HighscoreEntryForeign
 // every name is isolated for direction (NameText::isolated), so that a line
 // reads rank, name, dash, figure whatever the name holds.
 namespace SidebarText {
-// "mm:ss" with at least two digits each; minutes are not limited.
-QString minutesAndSeconds(qint64 seconds);
-
 // Status lines.
 QString timeStatus(const QString &formattedTime);
 QString failedAttemptsStatus(qint64 failedAttempts);

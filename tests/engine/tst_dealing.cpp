@@ -1,122 +1,21 @@
 #include "ConsoleRecorder.h"
-#include "EngineInternals.h"
+#include "DeckFiles.h"
 #include "GameDriver.h"
 #include "Localization.h"
+#include "MemoryGameInternals.h"
 #include "NotificationCenter.h"
 #include "Settings.h"
 #include "TestServices.h"
 #include "Unprivileged.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QSet>
 #include <QtTest>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-// A 16 x 16 picture whose top-left pixel tells it apart from the others.
-void savePicture(const QString &path, QRgb marker, const char *format = "PNG")
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(qRgb(40, 120, 200));
-    image.setPixel(0, 0, marker);
-    QVERIFY(image.save(path, format));
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : data) {
-        crc ^= static_cast<quint8>(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian(QByteArray &bytes, qsizetype at, quint32 value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        bytes[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
-}
-
-// A well-formed PNG whose header claims 100000 x 100000 pixels.
-QByteArray pngClaimingHugeSize()
-{
-    QImage small(8, 8, QImage::Format_RGB32);
-    small.fill(Qt::red);
-    QByteArray png = encoded(small, "PNG");
-    const qsizetype ihdr = png.indexOf("IHDR");
-    putBigEndian(png, ihdr + 4, 100000, 4);
-    putBigEndian(png, ihdr + 8, 100000, 4);
-    putBigEndian(png, ihdr + 17, crc32(png.mid(ihdr, 17)), 4);
-    return png;
-}
-
-// A JPEG whose frame header claims 65500 x 65500 pixels.
-QByteArray jpegClaimingHugeSize()
-{
-    QImage small(8, 8, QImage::Format_RGB32);
-    small.fill(Qt::blue);
-    QByteArray jpeg = encoded(small, "JPEG");
-    const qsizetype sof = jpeg.indexOf("\xff\xc0");
-    putBigEndian(jpeg, sof + 5, 65500, 2);
-    putBigEndian(jpeg, sof + 7, 65500, 2);
-    return jpeg;
-}
-
-// Writes a file whose name is given as bytes, which need not be UTF-8.
-void writeNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes)
-{
-    const QByteArray path = QFile::encodeName(folder) + '/' + name;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
-}
-
-// Writes one entry of a deck folder; kind says what the file holds.
-void writeEntry(const QString &folder, const QString &name, const QString &kind, int index)
-{
-    const QString path = folder + u'/' + name;
-    QDir().mkpath(QFileInfo(path).path());
-    if (kind == QLatin1String("png"))
-        savePicture(path, qRgb(index, 1, 1), "PNG");
-    else if (kind == QLatin1String("jpg"))
-        savePicture(path, qRgb(index, 1, 1), "JPEG");
-    else if (kind == QLatin1String("empty"))
-        writeBytes(path, {});
-    else if (kind == QLatin1String("garbage"))
-        writeBytes(path, QByteArray("not a picture at all, just some text\n").repeated(20));
-    else if (kind == QLatin1String("hugepng"))
-        writeBytes(path, pngClaimingHugeSize());
-    else if (kind == QLatin1String("hugejpg"))
-        writeBytes(path, jpegClaimingHugeSize());
-    else if (kind == QLatin1String("dir"))
-        QDir().mkpath(path);
-    else
-        QFAIL(qPrintable(QStringLiteral("unknown kind ") + kind));
-}
+using namespace DeckFiles;
 
 // A deck of count pictures marked with red values base, base + 1, ...
 QString makeMarkedDeck(TestServices &t, const QString &deck, int count, int base = 0)
@@ -194,8 +93,6 @@ private slots:
     void dealtBoard();
     void tooFewPictures_data();
     void tooFewPictures();
-    void deckFolderEntries_data();
-    void deckFolderEntries();
     void deckValues_data();
     void deckValues();
     void unreadableDeckFolder();
@@ -311,48 +208,6 @@ void DealingTest::tooFewPictures()
     QCOMPARE(alertsShown(t), QList<ShownAlert>{roundAlert(message)});
 }
 
-void DealingTest::deckFolderEntries_data()
-{
-    QTest::addColumn<QStringList>("entries"); // "name:kind"
-    QTest::addColumn<int>("pictures");
-    QTest::newRow("extensions in any case")
-        << QStringList{"a.JPG:jpg", "b.Png:png", "c.JPEG:jpg", "d.jpeg:jpg", "e.png:png", "f.jpg:jpg"} << 6;
-    // Real pictures, so only the name keeps them out.
-    QTest::newRow("other formats and no extension")
-        << QStringList{"a.gif:png", "b.heic:png", "c.tiff:png", "d:png", "e.png.txt:png", "f.bmp:png", "g.png:png"}
-        << 1;
-    QTest::newRow("hidden files") << QStringList{".hidden.png:png", ".x.jpg:jpg", "shown.png:png"} << 1;
-    QTest::newRow("subfolders are not entered")
-        << QStringList{"sub/a.png:png", "sub/deeper/b.jpg:jpg", "folder.png:dir", "top.png:png"} << 1;
-    QTest::newRow("files that do not decode are skipped")
-        << QStringList{"empty.png:empty", "empty.jpg:empty", "text.png:garbage", "text.jpeg:garbage",
-                       "fine.png:png", "fine.jpg:jpg"}
-        << 2;
-    QTest::newRow("a JPEG named png and a PNG named jpg still decode")
-        << QStringList{"swapped.png:jpg", "swapped.jpg:png"} << 2;
-}
-
-void DealingTest::deckFolderEntries()
-{
-    QFETCH(QStringList, entries);
-    QFETCH(int, pictures);
-    TestServices t;
-    t.settings->setInteger(SettingsKeys::amountCards, 6); // room for every picture of the folder
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Mixed"));
-    const QString folder = t.resourceDirectory + QStringLiteral("/Cards/Mixed");
-    for (int i = 0; i < entries.size(); ++i) {
-        const QStringList parts = entries.at(i).split(u':');
-        writeEntry(folder, parts.at(0), parts.at(1), i);
-    }
-    ConsoleRecorder console;
-    MemoryGame game(t.services());
-    const QList<QImage> loaded = MemoryGameInternals::loadImagesFromBundle(game);
-    QCOMPARE(loaded.size(), pictures);
-    for (const QImage &image : loaded)
-        QCOMPARE(image.size(), QSize(16, 16));
-    QVERIFY(console.lines.isEmpty());
-}
-
 void DealingTest::deckValues_data()
 {
     QTest::addColumn<QString>("deck");
@@ -367,7 +222,7 @@ void DealingTest::deckValues_data()
                                     << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Nowhere";
     QTest::newRow("a file, not a folder") << "Plain" << true << false
                                           << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/Plain";
-    QTest::newRow("album prefix alone") << "iPhoto: " << true << false
+    QTest::newRow("album prefix alone") << photoAlbumDeckPrefix << true << false
                                         << "Ordnerinhalt konnte nicht gelesen werden: %R/Cards/iPhoto:";
     // Pictures are there, but the value would lead out of Cards/.
     QTest::newRow("parent folder") << "../Outside" << true << false
@@ -570,8 +425,8 @@ void DealingTest::photoLibrary_data()
     QTest::addColumn<bool>("dealt");
 
     using A = PhotoAuthorization;
-    const QString library = QStringLiteral("iPhoto");
-    const QString holiday = QStringLiteral("iPhoto: Holiday");
+    const QString library = photoLibraryDeck;
+    const QString holiday = photoAlbumDeckPrefix + QStringLiteral("Holiday");
     QTest::newRow("library, authorized") << library << A::Authorized << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
     QTest::newRow("library, limited") << library << A::Limited << A::Authorized << 9 << 0 << "Holiday" << 0 << "" << true;
     QTest::newRow("asked, allowed") << library << A::NotDetermined << A::Authorized << 9 << 0 << "Holiday" << 1 << "" << true;
@@ -588,7 +443,7 @@ void DealingTest::photoLibrary_data()
                                    << "iphoto_no_images_found" << false;
     QTest::newRow("too small a library") << library << A::Authorized << A::Authorized << 5 << 0 << "Holiday" << 0 << "" << false;
     QTest::newRow("album") << holiday << A::Authorized << A::Authorized << 0 << 8 << "Holiday" << 0 << "" << true;
-    QTest::newRow("album, trailing blank in the deck") << "iPhoto: Holiday  " << A::Authorized << A::Authorized << 0 << 8
+    QTest::newRow("album, trailing blank in the deck") << holiday + QStringLiteral("  ") << A::Authorized << A::Authorized << 0 << 8
                                                         << "Holiday" << 0 << "" << true;
     QTest::newRow("album, asked and allowed") << holiday << A::NotDetermined << A::Authorized << 0 << 8 << "Holiday" << 1 << "" << true;
     QTest::newRow("album title differs in case") << holiday << A::Authorized << A::Authorized << 9 << 8 << "holiday" << 0
@@ -643,7 +498,7 @@ void DealingTest::photoLibrary()
     MemoryGame game(t.services());
     startSoloGame(game);
     QCOMPARE(t.photos.requests, requests);
-    const bool album = deck != QLatin1String("iPhoto");
+    const bool album = deck != photoLibraryDeck;
     if (dealt) {
         QCOMPARE(game.cards().size(), 12);
         for (int marker : markersOnBoard(game))
@@ -675,7 +530,7 @@ void DealingTest::libraryPicturesAreRequestedAtCardSize()
     // Only the pictures a round uses are requested; an album smaller than the
     // round is requested whole; a request that yields nothing is skipped.
     TestServices t;
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    t.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
     for (int i = 0; i < 30; ++i)
         t.photos.assets.append({QStringLiteral("p%1").arg(i), QImage(4, 4, QImage::Format_RGB32)});
     MemoryGame game(t.services());
@@ -733,7 +588,7 @@ void DealingTest::deckChangeTakesEffectNextRound()
     QCOMPARE(markersOnBoard(game), (QSet<int>{50, 51, 52, 53, 54, 55}));
 
     // The library with a single picture cannot deal round 3.
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto"));
+    t.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
     GameDriver::clearBoard(game);
     QCOMPARE(game.currentRound(), 3);
     QVERIFY(game.cards().isEmpty());

@@ -1,28 +1,12 @@
 #include "MemoryGame.h"
+#include "MemoryGameInternals.h"
 #include "Settings.h"
 #include "TestServices.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
-
-// Reaches the model's private writers, as the engine's own operations do.
-struct MemoryGameInternals
-{
-    static void deal(MemoryGame &game, int pairs)
-    {
-        QList<MemoryCard> cards;
-        for (int i = 0; i < pairs; ++i) {
-            const QUuid pair = QUuid::createUuid();
-            QImage picture(4, 4, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(i * 30, 255, 255));
-            cards << MemoryCard(picture, pair) << MemoryCard(picture, pair);
-        }
-        game.setCards(cards);
-    }
-    static void setFaceUp(MemoryGame &game, int index, bool up) { game.setCardFaceUp(index, up); }
-    static void setElapsed(MemoryGame &game, int seconds) { game.setElapsedSeconds(seconds); }
-};
+#include <limits>
 
 class GameStateTest : public QObject
 {
@@ -64,7 +48,8 @@ void GameStateTest::freshModel()
     QVERIFY(!game.firstSelectedIndex().has_value());
     QVERIFY(!game.isCheckingPair());
     QVERIFY(!game.timerStarted());
-    QCOMPARE(MemoryGame::photoAlbumPrefix, QStringLiteral("iPhoto: "));
+    QCOMPARE(photoLibraryDeck, QStringLiteral("iPhoto"));
+    QCOMPARE(photoAlbumDeckPrefix, QStringLiteral("iPhoto: "));
     QCOMPARE(MemoryGame::maxHighscoreEntries, 10);
     // Construction writes no setting and posts nothing.
     QVERIFY(!t.settings->contains(SettingsKeys::gameIsActive));
@@ -114,6 +99,10 @@ void GameStateTest::formattedElapsedTime_data()
     QTest::newRow("75") << 75 << QStringLiteral("01:15");
     QTest::newRow("3725") << 3725 << QStringLiteral("62:05");
     QTest::newRow("6000") << 6000 << QStringLiteral("100:00");
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << QStringLiteral("35791394:07");
+    // No clock runs backwards; the form is still the one of the other places.
+    QTest::newRow("-5") << -5 << QStringLiteral("00:-5");
+    QTest::newRow("-65") << -65 << QStringLiteral("-1:-5");
 }
 
 void GameStateTest::formattedElapsedTime()

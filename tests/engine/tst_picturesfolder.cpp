@@ -349,7 +349,7 @@ void PicturesFolderTest::decodingFailures()
 void PicturesFolderTest::gameDealsFromAnAlbum()
 {
     TestServices t;
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto: Zoo"));
+    t.settings->setString(SettingsKeys::cardDeck, photoAlbumDeckPrefix + QStringLiteral("Zoo"));
     for (int i = 0; i < 8; ++i)
         savePicture(QStringLiteral("%1/Zoo/animal%2.jpg").arg(m_root).arg(i), QSize(800, 600), "JPEG");
     PicturesFolderLibrary library(t.settings.get(), m_root);
@@ -403,7 +403,7 @@ void PicturesFolderTest::namesThatAreNotUtf8AreFound()
     QCOMPARE(titles, (QStringList{title, QStringLiteral("Zoo")}));
 
     TestServices t;
-    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("iPhoto: ") + title);
+    t.settings->setString(SettingsKeys::cardDeck, photoAlbumDeckPrefix + title);
     t.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
     PicturesFolderLibrary dealt(t.settings.get(), m_root);
     Services services = t.services();

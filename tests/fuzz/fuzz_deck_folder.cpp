@@ -1,28 +1,24 @@
-// A deck folder of fuzzed picture files through the deck loader: it never
-// crashes, and it returns as many pictures as the round needs or as there are
-// decodable files with a deck suffix, whichever is fewer, each one filled into
-// the card's 512 x 512 square.
+// A deck folder of fuzzed picture files through DeckFolder: it never crashes,
+// it lists exactly the visible files with a deck suffix, and its side-by-side
+// decoding gives what decoding the listed files one by one would: the first
+// `wanted` that decode, each filled into the card's 512 x 512 square.
 //
 // The input is split at fileSeparator into up to maxFiles files; the first byte
-// of each picks its name (and so whether the loader may take it), the rest is
-// its content.
+// of each picks its name (and so whether the deck takes it), the rest is its
+// content.
+#include "DeckFolder.h"
 #include "FuzzCheck.h"
-#include "MemoryGame.h"
 #include "PictureDecoding.h"
-#include "Settings.h"
-#include "TestServices.h"
 
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QSet>
+#include <QTemporaryDir>
 #include <cstdint>
-#include <memory>
-
-struct MemoryGameInternals
-{
-    static QList<QImage> loadImagesFromBundle(MemoryGame &game) { return game.loadImagesFromBundle(); }
-};
 
 namespace {
 
@@ -40,11 +36,13 @@ constexpr FileName fileNames[] = {
     {"%1.jpeg", true}, {"%1.gif", false}, {"%1", false},    {".%1.png", false},
 };
 
+// The pictures of the smallest board.
+constexpr int wanted = 6;
+
 struct Deck
 {
-    TestServices services;
-    std::unique_ptr<MemoryGame> game;
-    QString folder;
+    QTemporaryDir resources;
+    QString folder = resources.path() + QStringLiteral("/Cards/Fuzz");
 };
 
 Deck *deck = nullptr;
@@ -60,9 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
     deck = new Deck;
-    deck->services.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Fuzz"));
-    deck->folder = deck->services.resourceDirectory + QStringLiteral("/Cards/Fuzz");
-    deck->game = std::make_unique<MemoryGame>(deck->services.services());
     return 0;
 }
 
@@ -72,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDir().mkpath(deck->folder);
 
     QByteArrayView rest(data, qsizetype(size));
-    int decodable = 0;
+    QSet<QString> taken;
     for (int i = 0; i < maxFiles && !rest.isEmpty(); ++i) {
         const qsizetype cut = rest.indexOf(fileSeparator);
         const QByteArrayView chunk = cut < 0 ? rest : rest.first(cut);
@@ -85,13 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(file.open(QIODevice::WriteOnly) && file.write(chunk.sliced(1).toByteArray()) == chunk.size() - 1,
                   "the fuzz file is written");
         file.close();
-        if (name.taken && !decodePictureToFill(path, cardSize).isNull())
-            ++decodable;
+        if (name.taken)
+            taken.insert(QFileInfo(path).fileName());
     }
 
-    const QList<QImage> pictures = MemoryGameInternals::loadImagesFromBundle(*deck->game);
-    fuzzCheck(pictures.size() == std::min(decodable, deck->game->pairsPerRound()),
-              "the loader takes every decodable deck file, up to the pairs of a round");
+    const QStringList paths = DeckFolder(deck->resources.path(), QStringLiteral("Fuzz"), QLocale::c()).picturePaths();
+    QSet<QString> listed;
+    for (const QString &path : paths)
+        listed.insert(QFileInfo(path).fileName());
+    fuzzCheck(paths.size() == listed.size() && listed == taken, "the deck lists every file with a deck suffix, once");
+
+    QList<QImage> oneByOne;
+    for (qsizetype i = 0; i < paths.size() && oneByOne.size() < wanted; ++i) {
+        const QImage picture = decodePictureToFill(paths.at(i), cardSize);
+        if (!picture.isNull())
+            oneByOne.append(picture);
+    }
+    const QList<QImage> pictures = DeckFolder::decodeFirstPictures(paths, wanted);
+    fuzzCheck(pictures == oneByOne, "side by side decodes the first decodable files, in order");
     for (const QImage &picture : pictures) {
         fuzzCheck(!picture.isNull() && picture.width() <= cardSize.width() && picture.height() <= cardSize.height(),
                   "every picture fits the card");

@@ -3,6 +3,7 @@
 #include "HighscoreJson.h"
 #include "HighscoreStore.h"
 #include "MemoryGame.h"
+#include "MemoryGameInternals.h"
 #include "Settings.h"
 #include "SpecialFiles.h"
 #include "TestServices.h"
@@ -16,18 +17,6 @@
 #include <QtTest>
 #include <unistd.h>
 
-// Reaches the model's private highscore steps and writers.
-struct MemoryGameInternals
-{
-    static void storeSolo(MemoryGame &game) { game.storeCurrentResult(); }
-    static void storeVersus(MemoryGame &game) { game.storeVersusResult(); }
-    static void setResult(MemoryGame &game, int seconds, int failures, const QList<int> &scores = {0, 0})
-    {
-        game.setElapsedSeconds(seconds);
-        game.setFailedAttempts(failures);
-        game.setPlayerScores(scores);
-    }
-};
 using Internals = MemoryGameInternals;
 
 namespace {

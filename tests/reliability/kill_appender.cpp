@@ -6,6 +6,7 @@
 // With a count it waits after "ready" for a line on standard input, so that
 // several of them can be let go at the same moment, appends that many results
 // and ends.
+#include "../support/MemoryGameInternals.h"
 #include "HighscoreEntry.h"
 #include "MemoryGame.h"
 #include "SettingsStore.h"
@@ -14,11 +15,6 @@
 #include <QDir>
 #include <cstdio>
 #include <unistd.h>
-
-struct MemoryGameInternals
-{
-    static void append(MemoryGame &game, const HighscoreEntry &entry) { game.appendHighscoreEntry(entry); }
-};
 
 namespace {
 // Unbuffered, one write per line, so that the parent sees every line that was printed.

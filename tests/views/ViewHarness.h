@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemoryGame.h"
+#include "MemoryGameInternals.h"
 #include "TestServices.h"
 
 #include <QAbstractAnimation>
@@ -21,18 +22,6 @@ public:
 
 private:
     qint64 m_now = 0;
-};
-
-// Reaches the model's private writers (the model declares this struct its friend).
-struct MemoryGameInternals
-{
-    static void setHighscores(MemoryGame &game, const QList<HighscoreEntry> &times,
-                              const QList<HighscoreEntry> &failures, const QList<HighscoreEntry> &versus)
-    {
-        game.setBestTimeScores(times);
-        game.setBestFailureScores(failures);
-        game.setBestVersusScores(versus);
-    }
 };
 
 // Where a card of the board must sit in a window of this size, computed from the
