@@ -13,6 +13,7 @@
 #include "AlertQueue.h"
 #include "Localization.h"
 #include "MemoryGame.h"
+#include "MemoryGameInternals.h"
 #include "NotificationCenter.h"
 #include "PictureDecoding.h"
 #include "Scheduler.h"
@@ -36,11 +37,6 @@
 #include <cstdio>
 #include <numeric>
 #include <sched.h>
-
-struct MemoryGameInternals
-{
-    static void loadRound(MemoryGame &game, int round) { game.loadRound(round); }
-};
 
 namespace {
 

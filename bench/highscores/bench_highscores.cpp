@@ -6,6 +6,7 @@
 #include "HighscoreStore.h"
 #include "Localization.h"
 #include "MemoryGame.h"
+#include "MemoryGameInternals.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "Services.h"
@@ -21,11 +22,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
-
-struct MemoryGameInternals
-{
-    static void append(MemoryGame &game, const HighscoreEntry &entry) { game.appendHighscoreEntry(entry); }
-};
 
 namespace {
 

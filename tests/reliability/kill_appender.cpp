@@ -6,7 +6,7 @@
 // With a count it waits after "ready" for a line on standard input, so that
 // several of them can be let go at the same moment, appends that many results
 // and ends.
-#include "../support/MemoryGameInternals.h"
+#include "MemoryGameInternals.h"
 #include "HighscoreEntry.h"
 #include "MemoryGame.h"
 #include "SettingsStore.h"

@@ -43,6 +43,7 @@ struct MemoryGameInternals
     }
 
     // Dealing.
+    static void loadRound(MemoryGame &game, int round) { game.loadRound(round); }
     static void showLocalizedAlert(MemoryGame &game, const char *message, const char *info)
     {
         game.showLocalizedAlert(message, info);
