@@ -1,6 +1,7 @@
 #include "Localization.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace Localization {
@@ -16,6 +17,13 @@ void install(const QLocale &locale)
     if (locale.language() != QLocale::English
         && local.load(locale, QStringLiteral("vendralo"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&local);
+    // Qt's own texts (the standard dialog buttons, the text fields' menus) in the
+    // same language; without Debian's translations they stay English.
+    static QTranslator qt;
+    QCoreApplication::removeTranslator(&qt);
+    if (locale.language() != QLocale::English
+        && qt.load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
 }
 
 QString text(const char *key)

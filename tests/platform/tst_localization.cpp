@@ -166,6 +166,8 @@ private slots:
     void languagesAgreeOnArguments();
     void languageFollowsLocale_data();
     void languageFollowsLocale();
+    void qtTextsFollowLocale_data();
+    void qtTextsFollowLocale();
     void pluralFormsFitTheCount_data();
     void pluralFormsFitTheCount();
     void formatFillsInOnePass();
@@ -292,6 +294,27 @@ void LocalizationTest::languageFollowsLocale()
              expected.value(QStringLiteral("play_rounds_label_plural")).forms.value(0).replace(QLatin1String("%1"), QLatin1String("7")));
     // A key no table has shows itself.
     QCOMPARE(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere"));
+}
+
+void LocalizationTest::qtTextsFollowLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << "Close";
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "Schlie\u00dfen";
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << "Fermer";
+    QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain) << "Cerrar";
+    QTest::newRow("it") << QLocale(QLocale::Italian, QLocale::Italy) << "Chiudi";
+    QTest::newRow("nl") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "Sluiten";
+}
+
+// The standard dialog buttons (the About dialog's Close) speak the game's language.
+void LocalizationTest::qtTextsFollowLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, close);
+    Localization::install(locale);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), close);
 }
 
 void LocalizationTest::pluralFormsFitTheCount_data()
