@@ -6,11 +6,11 @@ import Vendralo
 Item {
     id: front
 
-    property real cornerRadius: 14
-    property real imageInset: 8
-    property string imageSource
-    property real outlineWidth: 2
-    property color outlineColor: "grey"
+    readonly property real cornerRadius: ViewMetrics.cardCornerRadius
+    readonly property real imageInset: ViewMetrics.cardImageInset
+    required property string imageSource
+    required property real outlineWidth
+    required property color outlineColor
 
     Rectangle {
         anchors.fill: parent
@@ -24,8 +24,9 @@ Item {
         y: front.imageInset
         width: Math.max(front.width - 2 * front.imageInset, 0)
         height: Math.max(front.height - 2 * front.imageInset, 0)
-        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
-        source: ViewSupport.pictureSource(front.imageSource, width,
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
+        source: CardDrawing.pictureSource(front.imageSource, width,
                                           Math.max(front.cornerRadius - front.imageInset, 0))
         cache: false
         smooth: true
