@@ -6,28 +6,26 @@ import Vendralo
 Item {
     id: front
 
-    readonly property real cornerRadius: ViewMetrics.cardCornerRadius
-    readonly property real imageInset: ViewMetrics.cardImageInset
     required property string imageSource
     required property real outlineWidth
     required property color outlineColor
 
     Rectangle {
         anchors.fill: parent
-        radius: front.cornerRadius
+        radius: ViewMetrics.cardCornerRadius
         color: Theme.withAlpha(Theme.grey, 0.12)
     }
 
     Image {
         objectName: "cardPicture"
-        x: front.imageInset
-        y: front.imageInset
-        width: Math.max(front.width - 2 * front.imageInset, 0)
-        height: Math.max(front.height - 2 * front.imageInset, 0)
+        x: ViewMetrics.cardImageInset
+        y: ViewMetrics.cardImageInset
+        width: Math.max(front.width - 2 * ViewMetrics.cardImageInset, 0)
+        height: Math.max(front.height - 2 * ViewMetrics.cardImageInset, 0)
         sourceSize.width: Math.ceil(width)
         sourceSize.height: Math.ceil(height)
         source: CardDrawing.pictureSource(front.imageSource, width,
-                                          Math.max(front.cornerRadius - front.imageInset, 0))
+                                          Math.max(ViewMetrics.cardCornerRadius - ViewMetrics.cardImageInset, 0))
         cache: false
         smooth: true
     }
@@ -36,7 +34,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: -front.outlineWidth / 2
-        radius: front.cornerRadius + front.outlineWidth / 2
+        radius: ViewMetrics.cardCornerRadius + front.outlineWidth / 2
         color: "transparent"
         border.width: front.outlineWidth
         border.color: front.outlineColor

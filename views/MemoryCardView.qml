@@ -34,7 +34,7 @@ Item {
         ColorAnimation {
             duration: ViewMetrics.flipDuration
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: ViewMetrics.flipCurve
         }
     }
 

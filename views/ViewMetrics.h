@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantList>
 #include <QObject>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,7 @@ class ViewMetrics : public QObject
     Q_PROPERTY(qreal focusRingMargin READ focusRingMargin CONSTANT)
     Q_PROPERTY(qreal focusRingWidth READ focusRingWidth CONSTANT)
     Q_PROPERTY(int flipDuration READ flipDuration CONSTANT)
+    Q_PROPERTY(QVariantList flipCurve READ flipCurve CONSTANT)
     Q_PROPERTY(QSizeF minimumContentSize READ minimumContentSize CONSTANT)
     Q_PROPERTY(QSizeF defaultContentSize READ defaultContentSize CONSTANT)
 
@@ -71,8 +73,9 @@ public:
     static constexpr qreal cardBackMargin() { return 6; }
     static constexpr qreal focusRingMargin() { return 6; }
     static constexpr qreal focusRingWidth() { return 3; }
-    // The card turn, in milliseconds.
+    // The card turn, in milliseconds, and its ease-in-out curve (Easing.Bezier).
     static constexpr int flipDuration() { return 450; }
+    static QVariantList flipCurve() { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
 
     // The smallest window content the layout is made for, and the size of a
     // window before a layout sizes it (also layout 1's).
