@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "UrlOpener.h"
+#include "ViewMetrics.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -49,7 +50,7 @@ public:
 
 namespace {
 
-const QSize initialContentSize(1100, 700);
+constexpr QSize initialContentSize = ViewMetrics::defaultContentSize().toSize();
 
 void exitEventLoop()
 {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vendralo
 
@@ -6,27 +7,27 @@ import Vendralo
 FocusScope {
     id: boardRoot
 
-    required property var game
+    required property MemoryGame game
     required property real cardSize
-    property real spacing: 20
     // Read when the board is built and whenever the board changes.
     readonly property bool removeMatch: ViewSupport.removeMatch
     readonly property int columns: Math.max(1, game.cardColumns)
     readonly property int rows: Math.ceil(cardGrid.count / columns)
-    readonly property real gridWidth: columns * cardSize + (columns - 1) * spacing
-    readonly property real gridHeight: rows * cardSize + Math.max(rows - 1, 0) * spacing
+    readonly property real gridWidth: columns * cardSize + (columns - 1) * ViewMetrics.spacing
+    readonly property real gridHeight: rows * cardSize + Math.max(rows - 1, 0) * ViewMetrics.spacing
     // The ring shows once the keyboard is used on the board or Tab brings the
     // focus here, and hides again on a click.
     property bool keyboardFocusShown: false
     // The focus the board takes when it is built, or from a click, is not the keyboard's.
     property bool focusFromKeyboard: false
-    Component.onCompleted: Qt.callLater(() => focusFromKeyboard = true)
+    // Qt 6.4 describes Qt.callLater to the lint as a property, not a method.
+    Component.onCompleted: Qt.callLater(() => focusFromKeyboard = true) // qmllint disable type
 
-    function flipCard(cardId) {
+    function flipCard(cardId: string) {
         game.flipCardWithId(cardId)
     }
 
-    function clickCard(index, cardId) {
+    function clickCard(index: int, cardId: string) {
         focusFromKeyboard = false
         cardGrid.currentIndex = index
         cardGrid.forceActiveFocus(Qt.MouseFocusReason)
@@ -36,20 +37,22 @@ FocusScope {
     }
 
     function flipCurrentCard() {
-        if (cardGrid.currentItem)
-            flipCard(cardGrid.currentItem.cardId)
+        const cell = cardGrid.currentItem as BoardCell
+        if (cell)
+            flipCard(cell.cardId)
     }
 
     GridView {
         id: cardGrid
         objectName: "cardGrid"
-        x: 24 + (boardRoot.width - 48 - boardRoot.gridWidth) / 2
-        y: 12 + ViewSupport.boardGridTop(boardRoot.height - 24, boardRoot.gridHeight)
+        x: ViewMetrics.boardInsetX + (boardRoot.width - 2 * ViewMetrics.boardInsetX - boardRoot.gridWidth) / 2
+        y: ViewMetrics.boardInsetY
+           + BoardGeometry.gridTop(boardRoot.height - 2 * ViewMetrics.boardInsetY, boardRoot.gridHeight)
         // Each cell carries the gap to its right and below; the last ones fall outside the grid.
         width: boardRoot.columns * cellWidth
         height: boardRoot.rows * cellHeight
-        cellWidth: boardRoot.cardSize + boardRoot.spacing
-        cellHeight: boardRoot.cardSize + boardRoot.spacing
+        cellWidth: boardRoot.cardSize + ViewMetrics.spacing
+        cellHeight: boardRoot.cardSize + ViewMetrics.spacing
         interactive: false
         // Arrows move within the grid and stop at its edges (see onPressed).
         keyNavigationEnabled: false
@@ -62,8 +65,14 @@ FocusScope {
         onActiveFocusChanged: if (activeFocus && boardRoot.focusFromKeyboard) boardRoot.keyboardFocusShown = true
 
         delegate: BoardCell {
-            board: boardRoot
-            grid: cardGrid
+            id: cell
+            cardSize: boardRoot.cardSize
+            cardCount: cardGrid.count
+            removeMatch: boardRoot.removeMatch
+            gridHasFocus: cardGrid.activeFocus
+            keyboardFocusShown: boardRoot.keyboardFocusShown
+            onTapped: boardRoot.clickCard(cell.index, cell.cardId)
+            onAccessiblePressed: boardRoot.flipCard(cell.cardId)
         }
 
         Keys.onPressed: (event) => {
@@ -79,7 +88,7 @@ FocusScope {
             case Qt.Key_Right:
             case Qt.Key_Up:
             case Qt.Key_Down:
-                currentIndex = ViewSupport.neighbourCard(currentIndex, count, boardRoot.columns, event.key)
+                currentIndex = BoardGeometry.neighbourCard(currentIndex, count, boardRoot.columns, event.key)
                 event.accepted = true
                 break
             }

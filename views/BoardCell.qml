@@ -1,27 +1,32 @@
 import QtQuick
 import Vendralo
 
-// One cell of the board: the card view, the tap that turns it, its focus ring
-// and its name for screen readers.
+// One cell of the board: the card view, its focus ring and its name for screen
+// readers. A tap or a screen reader's press is announced to the board, which
+// decides what follows.
 Item {
     id: cell
 
-    required property Item board
-    required property Item grid
+    // The card's row of the model.
     required property int index
     required property string cardId
     required property bool isFaceUp
     required property bool isMatched
     required property string imageSource
+    // From the board.
+    required property real cardSize
+    required property int cardCount
+    required property bool removeMatch
+    required property bool gridHasFocus
+    required property bool keyboardFocusShown
+
+    signal tapped()
+    signal accessiblePressed()
 
     readonly property bool isCurrent: GridView.isCurrentItem
 
-    width: board.cardSize
-    height: board.cardSize
-
-    function flip() {
-        board.flipCard(cardId)
-    }
+    width: cardSize
+    height: cardSize
 
     MemoryCardView {
         id: cardView
@@ -29,29 +34,29 @@ Item {
         anchors.fill: parent
         faceUp: cell.isFaceUp
         matched: cell.isMatched
-        removeMatch: cell.board.removeMatch
+        removeMatch: cell.removeMatch
         imageSource: cell.imageSource
     }
 
     // Also on an invisible removed card: the model ignores taps on matched cards.
     TapHandler {
-        onTapped: cell.board.clickCard(cell.index, cell.cardId)
+        onTapped: cell.tapped()
     }
 
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
-        anchors.margins: -6
-        radius: cardView.cornerRadius + 6
+        anchors.margins: -ViewMetrics.focusRingMargin
+        radius: ViewMetrics.cardCornerRadius + ViewMetrics.focusRingMargin
         color: "transparent"
-        border.width: 3
+        border.width: ViewMetrics.focusRingWidth
         border.color: Theme.focusRing
-        visible: cell.isCurrent && cell.grid.activeFocus && cell.board.keyboardFocusShown
+        visible: cell.isCurrent && cell.gridHasFocus && cell.keyboardFocusShown
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: ViewSupport.cardAccessibleName(index + 1, grid.count, isFaceUp, isMatched, board.removeMatch)
+    Accessible.name: SidebarText.cardAccessibleName(index + 1, cardCount, isFaceUp, isMatched, removeMatch)
     Accessible.focusable: true
-    Accessible.focused: isCurrent && grid.activeFocus
-    Accessible.onPressAction: flip()
+    Accessible.focused: isCurrent && gridHasFocus
+    Accessible.onPressAction: accessiblePressed()
 }

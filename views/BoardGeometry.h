@@ -1,23 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QSizeF>
-#include <Qt>
-
-// The fixed lengths of the main window, in points.
-namespace ViewMetrics {
-inline constexpr double spacing = 20;
-inline constexpr double headerHeight = 60;
-inline constexpr double footerHeight = 60;
-inline constexpr double leftPanelWidth = 220;
-// The divider and the start of the main area: the sidebar column plus its left inset.
-inline constexpr double sidebarWidth = leftPanelWidth + 16;
-inline constexpr double minimumCardSize = 70;
-// Insets of the board inside the main area.
-inline constexpr double boardInsetX = 24;
-inline constexpr double boardInsetY = 12;
-inline constexpr double topGapMinimum = 10;
-inline constexpr double bottomGapMinimum = 20;
-}
+#include <QtQml/qqmlregistration.h>
 
 // Side of the square cards for a window content size and a board of
 // columns × rows cards. The reserves 80 and 40 are fixed parts of the formula,
@@ -33,3 +18,18 @@ double boardGridTop(double stackHeight, double gridHeight);
 // in rows of columns, row by row; at an edge the focus stays where it is.
 // Other keys, or no current card, give index unchanged.
 int neighbourCard(int index, int count, int columns, int key);
+
+// The formulas above for QML.
+class BoardGeometry : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE double cardSize(double width, double height, int columns, int rows) const;
+    Q_INVOKABLE double gridTop(double stackHeight, double gridHeight) const;
+    Q_INVOKABLE int neighbourCard(int index, int count, int columns, int key) const;
+};

@@ -3,7 +3,7 @@ import Vendralo
 
 // The card's timing: 0.45 s, ease-in-out.
 NumberAnimation {
-    duration: ViewSupport.flipDuration
+    duration: ViewMetrics.flipDuration
     easing.type: Easing.Bezier
-    easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+    easing.bezierCurve: ViewMetrics.flipCurve
 }

@@ -7,10 +7,9 @@ import Vendralo
 Item {
     id: back
 
-    // Room around the card for the shadow and the outer half of the outline.
-    readonly property real margin: 6
     readonly property real side: Math.min(width, height)
-    readonly property int pictureSide: Math.ceil(side + 2 * margin)
+    // Room around the card for the shadow and the outer half of the outline.
+    readonly property int pictureSide: Math.ceil(side + 2 * ViewMetrics.cardBackMargin)
 
     Image {
         objectName: "cardBackPicture"
@@ -18,8 +17,9 @@ Item {
         y: (back.height - height) / 2
         width: back.pictureSide
         height: back.pictureSide
-        sourceSize: Qt.size(back.pictureSide, back.pictureSide)
-        source: ViewSupport.cardBackSource(back.side, (back.pictureSide - back.side) / 2)
+        sourceSize.width: back.pictureSide
+        sourceSize.height: back.pictureSide
+        source: CardDrawing.backSource(back.side, (back.pictureSide - back.side) / 2)
         smooth: true
     }
 }

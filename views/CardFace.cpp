@@ -1,5 +1,7 @@
 #include "CardFace.h"
 
+#include "ViewMetrics.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -13,7 +15,7 @@ CardFaceValues cardFaceValues(bool faceUp, bool matched, bool removeMatch)
     v.back = open ? 0 : 1;
     v.front = open && !removed ? 1 : 0;
     v.opacity = removed ? 0 : 1;
-    v.outlineWidth = matched ? 5 : 2;
+    v.outlineWidth = matched ? ViewMetrics::matchedOutlineWidth() : ViewMetrics::cardOutlineWidth();
     v.matchedOutline = matched;
     return v;
 }
@@ -39,4 +41,28 @@ QMatrix4x4 cardRotationMatrix(double angle, QSizeF size)
     m *= projected;
     m.translate(-cx, -cy);
     return m;
+}
+
+CardFaceValues CardDrawing::faceValues(bool faceUp, bool matched, bool removeMatch) const
+{
+    return cardFaceValues(faceUp, matched, removeMatch);
+}
+
+QMatrix4x4 CardDrawing::rotation(double angle, double width, double height) const
+{
+    return cardRotationMatrix(angle, QSizeF(width, height));
+}
+
+QString CardDrawing::backSource(double side, double margin) const
+{
+    if (side <= 0)
+        return {};
+    return QStringLiteral("image://cards/back?side=%1&margin=%2").arg(side, 0, 'g', 8).arg(margin, 0, 'g', 8);
+}
+
+QString CardDrawing::pictureSource(const QString &imageSource, double pictureWidth, double cornerRadius) const
+{
+    if (imageSource.isEmpty() || pictureWidth <= 0)
+        return {};
+    return imageSource + QStringLiteral("?corner=") + QString::number(cornerRadius / pictureWidth, 'g', 6);
 }

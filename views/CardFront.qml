@@ -6,27 +6,26 @@ import Vendralo
 Item {
     id: front
 
-    property real cornerRadius: 14
-    property real imageInset: 8
-    property string imageSource
-    property real outlineWidth: 2
-    property color outlineColor: "grey"
+    required property string imageSource
+    required property real outlineWidth
+    required property color outlineColor
 
     Rectangle {
         anchors.fill: parent
-        radius: front.cornerRadius
+        radius: ViewMetrics.cardCornerRadius
         color: Theme.withAlpha(Theme.grey, 0.12)
     }
 
     Image {
         objectName: "cardPicture"
-        x: front.imageInset
-        y: front.imageInset
-        width: Math.max(front.width - 2 * front.imageInset, 0)
-        height: Math.max(front.height - 2 * front.imageInset, 0)
-        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
-        source: ViewSupport.pictureSource(front.imageSource, width,
-                                          Math.max(front.cornerRadius - front.imageInset, 0))
+        x: ViewMetrics.cardImageInset
+        y: ViewMetrics.cardImageInset
+        width: Math.max(front.width - 2 * ViewMetrics.cardImageInset, 0)
+        height: Math.max(front.height - 2 * ViewMetrics.cardImageInset, 0)
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
+        source: CardDrawing.pictureSource(front.imageSource, width,
+                                          Math.max(ViewMetrics.cardCornerRadius - ViewMetrics.cardImageInset, 0))
         cache: false
         smooth: true
     }
@@ -35,7 +34,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: -front.outlineWidth / 2
-        radius: front.cornerRadius + front.outlineWidth / 2
+        radius: ViewMetrics.cardCornerRadius + front.outlineWidth / 2
         color: "transparent"
         border.width: front.outlineWidth
         border.color: front.outlineColor

@@ -1,6 +1,7 @@
 #include "CardImageProvider.h"
 
 #include "CardListModel.h"
+#include "ViewMetrics.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -71,7 +72,7 @@ QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo)
     if (side <= 0 || scale <= 0 || pixels <= 0)
         return {};
     const QRectF card(margin, margin, side, side);
-    const qreal radius = 14;
+    const qreal radius = ViewMetrics::cardCornerRadius();
 
     QImage shadow(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     shadow.fill(Qt::transparent);
@@ -109,7 +110,7 @@ QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 64), 2)); // 25 %, centred on the outline
+    p.setPen(QPen(QColor(255, 255, 255, 64), ViewMetrics::cardOutlineWidth())); // 25 %, centred on the outline
     p.drawRoundedRect(card, radius, radius);
 
     if (!logo.isNull()) {

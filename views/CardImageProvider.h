@@ -12,8 +12,8 @@ class CardListModel;
 QImage roundedPicture(const QImage &picture, QSize size, qreal radius);
 
 // The whole back of a card of side points, as one picture: the blue-green
-// gradient from the top left to the bottom right in the rounded outline
-// (radius 14), the outline stroked 2 wide in white at 25 %, the logo fitted into
+// gradient from the top left to the bottom right in the card's rounded
+// outline, the outline stroked in the card's outline width in white at 25 %, the logo fitted into
 // the middle 35 % and the shadow (black at 33 %, blur radius 3) around it. The
 // card sits margin points in from each edge; scale gives pixels per point.
 QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo);

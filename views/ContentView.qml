@@ -6,21 +6,17 @@ import Vendralo
 FocusScope {
     id: root
 
-    required property var game
+    required property MemoryGame game
 
-    readonly property real spacing: 20
-    readonly property real headerHeight: 60
-    readonly property real footerHeight: 60
-    readonly property real leftPanelWidth: 220
     // The smallest window the layout is made for.
-    readonly property size minimumSize: Qt.size(1100, 650)
+    readonly property size minimumSize: ViewMetrics.minimumContentSize
     // Follows the window at once, also while a board is shown.
-    readonly property real cardSize: ViewSupport.calculateCardSize(width, height, game.cardColumns, game.cardRows)
+    readonly property real cardSize: BoardGeometry.cardSize(width, height, game.cardColumns, game.cardRows)
     // "board", "versus" or "solo": what the main area shows.
     readonly property string mainPanel: game.isGameActive ? "board" : (game.isVersusMode ? "versus" : "solo")
 
-    implicitWidth: 1100
-    implicitHeight: 700
+    implicitWidth: ViewMetrics.defaultContentSize.width
+    implicitHeight: ViewMetrics.defaultContentSize.height
     focus: true
 
     Rectangle {
@@ -33,17 +29,16 @@ FocusScope {
 
         Header {
             width: parent.width
-            height: root.headerHeight
-            leftPanelWidth: root.leftPanelWidth
+            height: ViewMetrics.headerHeight
             text: root.game.headerText
         }
 
         Row {
             width: parent.width
-            height: parent.height - root.headerHeight
+            height: parent.height - ViewMetrics.headerHeight
 
             Sidebar {
-                width: root.leftPanelWidth + 16
+                width: ViewMetrics.sidebarWidth
                 height: parent.height
                 game: root.game
             }
@@ -51,7 +46,7 @@ FocusScope {
             Loader {
                 id: mainArea
                 objectName: "mainArea"
-                width: parent.width - root.leftPanelWidth - 16
+                width: parent.width - ViewMetrics.sidebarWidth
                 height: parent.height
                 focus: true
                 sourceComponent: root.mainPanel === "board" ? boardPanel
@@ -62,19 +57,21 @@ FocusScope {
 
     Rectangle {
         objectName: "divider"
-        x: root.leftPanelWidth + 16
+        x: ViewMetrics.sidebarWidth
         width: 1
-        height: parent.height
+        height: root.height
         color: Theme.withAlpha(Theme.grey, 0.35)
     }
 
+    // The panels reach root from inside their components, which the lint takes
+    // for unqualified access. Bound components would tell it otherwise, but the
+    // Loader of Qt 6.4 cannot make them.
     Component {
         id: boardPanel
         Board {
             focus: true
-            game: root.game
-            cardSize: root.cardSize
-            spacing: root.spacing
+            game: root.game // qmllint disable unqualified
+            cardSize: root.cardSize // qmllint disable unqualified
         }
     }
 
@@ -82,7 +79,7 @@ FocusScope {
         id: soloPanel
         SoloStartPanel {
             focus: true
-            game: root.game
+            game: root.game // qmllint disable unqualified
         }
     }
 
@@ -90,7 +87,7 @@ FocusScope {
         id: versusPanel
         VersusStartPanel {
             focus: true
-            game: root.game
+            game: root.game // qmllint disable unqualified
         }
     }
 }

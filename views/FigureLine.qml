@@ -7,9 +7,9 @@ import Vendralo
 Item {
     id: figureLine
 
-    // A sidebarLine from ViewSupport: lead (rank and names), tail (dash and figure).
-    property var line
-    readonly property string text: line ? line.text : ""
+    // Rank and names (lead), dash and figure (tail).
+    property sidebarLine line
+    readonly property string text: line.text
     property alias font: leadText.font
     property color color: Theme.label
 
@@ -23,7 +23,7 @@ Item {
         id: leadText
         objectName: "lead"
         width: Math.max(0, Math.min(implicitWidth, figureLine.width - tailText.implicitWidth))
-        text: figureLine.line ? figureLine.line.lead : ""
+        text: figureLine.line.lead
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
@@ -34,7 +34,7 @@ Item {
         id: tailText
         objectName: "tail"
         x: leadText.width
-        text: figureLine.line ? figureLine.line.tail : ""
+        text: figureLine.line.tail
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         maximumLineCount: 1

@@ -7,14 +7,13 @@ import Vendralo
 Item {
     id: header
 
-    property real leftPanelWidth: 220
     property alias text: label.text
 
     Text {
         id: label
         objectName: "headerText"
-        x: 16 + header.leftPanelWidth
-        width: header.width - 32 - header.leftPanelWidth
+        x: ViewMetrics.sidebarInset + ViewMetrics.sidebarColumnWidth
+        width: header.width - 2 * ViewMetrics.sidebarInset - ViewMetrics.sidebarColumnWidth
         height: header.height
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

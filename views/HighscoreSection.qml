@@ -6,7 +6,7 @@ import Vendralo
 Column {
     id: section
 
-    required property var game
+    required property MemoryGame game
     readonly property bool versus: game.isVersusMode
 
     spacing: 2
@@ -22,7 +22,7 @@ Column {
         HighscoreLine {
             required property int index
             required property highscoreEntry modelData
-            line: ViewSupport.bestTimeLine(index + 1, modelData)
+            line: SidebarText.bestTimeLine(index + 1, modelData)
         }
     }
 
@@ -37,7 +37,7 @@ Column {
         HighscoreLine {
             required property int index
             required property highscoreEntry modelData
-            line: ViewSupport.fewestFailuresLine(index + 1, modelData)
+            line: SidebarText.fewestFailuresLine(index + 1, modelData)
         }
     }
 
@@ -52,7 +52,7 @@ Column {
         HighscoreLine {
             required property int index
             required property highscoreEntry modelData
-            line: ViewSupport.versusLine(index + 1, modelData)
+            line: SidebarText.versusLine(index + 1, modelData)
         }
     }
 }

@@ -14,9 +14,7 @@ Item {
     // The card's "image://cards/<id>" source.
     property string imageSource
 
-    readonly property real cornerRadius: 14
-    readonly property real imageInset: 8
-    readonly property var target: ViewSupport.cardFaceValues(faceUp, matched, removeMatch)
+    readonly property cardFaceValues target: CardDrawing.faceValues(faceUp, matched, removeMatch)
 
     // The drawing values: A, B, F, O and the front outline.
     property real angle: target.angle
@@ -34,9 +32,9 @@ Item {
     Behavior on outlineWidth { CardAnimation {} }
     Behavior on outlineColor {
         ColorAnimation {
-            duration: ViewSupport.flipDuration
+            duration: ViewMetrics.flipDuration
             easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: ViewMetrics.flipCurve
         }
     }
 
@@ -48,7 +46,7 @@ Item {
         anchors.centerIn: parent
         opacity: card.cardOpacity
         transform: Matrix4x4 {
-            matrix: ViewSupport.cardRotation(card.angle, face.width, face.height)
+            matrix: CardDrawing.rotation(card.angle, face.width, face.height)
         }
 
         CardBack {
@@ -60,15 +58,13 @@ Item {
         CardFront {
             objectName: "cardFront"
             anchors.fill: parent
-            cornerRadius: card.cornerRadius
-            imageInset: card.imageInset
             imageSource: card.imageSource
             outlineWidth: card.outlineWidth
             outlineColor: card.outlineColor
             opacity: card.frontOpacity
             // Turned once on its own, so that it reads the right way round at 180°.
             transform: Matrix4x4 {
-                matrix: ViewSupport.cardRotation(180, face.width, face.height)
+                matrix: CardDrawing.rotation(180, face.width, face.height)
             }
         }
     }

@@ -8,14 +8,14 @@ import QtQuick.Controls.Fusion
 Item {
     id: sidebar
 
-    required property var game
+    required property MemoryGame game
 
     Item {
         id: column
-        x: 16
-        y: 12
-        width: 220
-        height: parent.height - 24
+        x: ViewMetrics.sidebarInset
+        y: ViewMetrics.sidebarVerticalInset
+        width: ViewMetrics.sidebarColumnWidth
+        height: sidebar.height - 2 * ViewMetrics.sidebarVerticalInset
 
         SidebarStatus {
             id: status
@@ -26,10 +26,10 @@ Item {
         Flickable {
             id: lists
             objectName: "highscoreLists"
-            y: status.height + 12
+            y: status.height + ViewMetrics.sidebarGap
             width: parent.width
             height: Math.max(0, Math.min(section.implicitHeight,
-                                         column.height - y - 12 - actions.implicitHeight))
+                                         column.height - y - ViewMetrics.sidebarGap - actions.implicitHeight))
             contentWidth: width
             contentHeight: section.implicitHeight
             clip: contentHeight > height
@@ -48,7 +48,7 @@ Item {
 
         SidebarActions {
             id: actions
-            y: lists.y + lists.height + 12
+            y: lists.y + lists.height + ViewMetrics.sidebarGap
             width: parent.width
             game: sidebar.game
         }

@@ -8,7 +8,7 @@ import QtQuick.Layouts
 ColumnLayout {
     id: actions
 
-    required property var game
+    required property MemoryGame game
 
     spacing: 4
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Vendralo
 import QtQuick.Controls.Fusion
 
 // A sidebar action; a click and a screen reader's press do the same.

@@ -7,22 +7,23 @@ import Vendralo
 Column {
     id: status
 
-    required property var game
+    required property MemoryGame game
     readonly property bool versus: game.isVersusMode
 
     spacing: 4
 
-    // 180 points square, reaching 50 points up into the header band.
+    // Square, reaching up into the header band.
     Item {
-        width: 180
-        height: 130
+        width: ViewMetrics.logoSide
+        height: ViewMetrics.logoSide - ViewMetrics.logoRise
         Image {
             objectName: "sidebarLogo"
-            y: -50
-            width: 180
-            height: 180
+            y: -ViewMetrics.logoRise
+            width: ViewMetrics.logoSide
+            height: ViewMetrics.logoSide
             source: ViewSupport.logoSource
-            sourceSize: Qt.size(180, 180)
+            sourceSize.width: ViewMetrics.logoSide
+            sourceSize.height: ViewMetrics.logoSide
             fillMode: Image.PreserveAspectFit
             smooth: true
             mipmap: true
@@ -34,17 +35,17 @@ Column {
     StatusLine {
         objectName: "versusNamesLine"
         visible: status.versus
-        width: 180
+        width: ViewMetrics.logoSide
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        text: ViewSupport.versusNames(status.game.playerNames)
+        text: SidebarText.versusNames(status.game.playerNames)
         font.pixelSize: 16
         color: Theme.withAlpha(Theme.blue, 0.95)
     }
     FigureLine {
         objectName: "playerOneScoreLine"
         visible: status.versus
-        line: ViewSupport.versusScore(status.game.playerNames[0], status.game.playerScores[0])
+        line: SidebarText.versusScore(status.game.playerNames[0], status.game.playerScores[0])
         font.family: ViewSupport.fixedFontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold
@@ -52,7 +53,7 @@ Column {
     FigureLine {
         objectName: "playerTwoScoreLine"
         visible: status.versus
-        line: ViewSupport.versusScore(status.game.playerNames[1], status.game.playerScores[1])
+        line: SidebarText.versusScore(status.game.playerNames[1], status.game.playerScores[1])
         font.family: ViewSupport.fixedFontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold
@@ -61,10 +62,10 @@ Column {
     StatusLine {
         objectName: "playerNameLine"
         visible: !status.versus && status.game.trimmedPlayerName !== ""
-        width: 180
+        width: ViewMetrics.logoSide
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        text: ViewSupport.nameLine(status.game.trimmedPlayerName)
+        text: SidebarText.nameLine(status.game.trimmedPlayerName)
         font.pixelSize: 18
         color: Theme.withAlpha(Theme.blue, 0.95)
     }
@@ -72,12 +73,12 @@ Column {
         objectName: "timeLine"
         visible: !status.versus
         monospaced: true
-        text: ViewSupport.timeStatus(status.game.formattedElapsedTime)
+        text: SidebarText.timeStatus(status.game.formattedElapsedTime)
     }
     StatusLine {
         objectName: "failedAttemptsLine"
         visible: !status.versus
         monospaced: true
-        text: ViewSupport.failedAttemptsStatus(status.game.failedAttempts)
+        text: SidebarText.failedAttemptsStatus(status.game.failedAttempts)
     }
 }

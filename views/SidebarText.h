@@ -25,14 +25,6 @@ public:
     friend bool operator==(const SidebarLine &, const SidebarLine &) = default;
 };
 
-// The highscore record as QML sees it: a value with typed fields.
-struct HighscoreEntryForeign
-{
-    Q_GADGET
-    QML_FOREIGN(HighscoreEntry)
-    QML_VALUE_TYPE(highscoreEntry)
-};
-
 // The text lines of the sidebar and the spoken names of the cards. Every
 // argument is filled in one pass, so a player called "%2" reads as typed, and
 // every name is isolated for direction (NameText::isolated), so that a line

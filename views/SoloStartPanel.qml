@@ -6,7 +6,7 @@ import QtQuick.Controls.Fusion
 FocusScope {
     id: panel
 
-    required property var game
+    required property MemoryGame game
 
     Column {
         anchors.centerIn: parent

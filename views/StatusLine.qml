@@ -10,7 +10,8 @@ Text {
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignLeft
     elide: Text.ElideRight
-    font.family: monospaced ? ViewSupport.fixedFontFamily : Qt.application.font.family
+    // Qt 6.4 describes Qt.application to the lint without its font.
+    font.family: monospaced ? ViewSupport.fixedFontFamily : Qt.application.font.family // qmllint disable type
     font.pixelSize: 14
     font.weight: Font.DemiBold
     color: Theme.label

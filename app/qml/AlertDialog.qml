@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // Shows the front alert of the queue, modally; its button dismisses it and the
 // next one, if any, follows.
@@ -48,7 +47,8 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             text: dialog.alerts.buttonText
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            // Qt 6.4 describes DialogButtonBox to the lint without the roles it takes from its dialog helper.
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
             Accessible.onPressAction: dialog.accept()
         }
     }

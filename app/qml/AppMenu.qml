@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vendralo.App
 
 // The application menu behind a small button: preferences, full screen, about, quit.
 ToolButton {
     id: button
-    required property var delegate
+    required property AppDelegate delegate
     signal aboutRequested()
 
     // The menu is made at its first opening, not at start-up.

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Vendralo
 import Vendralo.App
@@ -8,7 +8,7 @@ import Vendralo.App
 // application menu. The window's content is exactly the main view's size.
 Window {
     id: window
-    required property var game
+    required property MemoryGame game
     required property AppDelegate delegate
     required property var alerts
 

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import Vendralo.App
 
 // The one-time question whether the game may read the Pictures folder.
 Dialog {
     id: dialog
-    required property var delegate
+    required property AppDelegate delegate
     objectName: "photoAccessDialog"
 
     anchors.centerIn: Overlay.overlay
@@ -25,12 +25,13 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             text: qsTrId("photo_access_deny")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // Qt 6.4 describes DialogButtonBox to the lint without the roles it takes from its dialog helper.
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
             Accessible.onPressAction: dialog.reject()
         }
         Button {
             text: qsTrId("photo_access_allow")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
             Accessible.onPressAction: dialog.accept()
         }
     }

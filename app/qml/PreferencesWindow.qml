@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,7 +23,8 @@ Window {
     flags: Qt.Dialog
 
     Shortcut {
-        sequences: [StandardKey.Close, "Escape"]
+        // Qt 6.4 describes StandardKey to the lint as a value type, whose enums it does not look up.
+        sequences: [StandardKey.Close, "Escape"] // qmllint disable unqualified
         onActivated: window.close()
     }
 
