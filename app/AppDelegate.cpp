@@ -121,11 +121,13 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     // Sized for the layout after centring; the window is not centred again,
     // only kept on the screen as far as it fits.
-    setFixedContentSize(windowContentSize(settings.integer(SettingsKeys::amountCards)));
+    setFixedContentSize(layoutContentSize());
     keepOnScreen(window);
 
     window->installEventFilter(this);
-    connect(window, &QWindow::windowStateChanged, this, &AppDelegate::fullScreenChanged);
+    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
+        followWindowState(m_mainWindow->windowStates());
+    });
     window->show();
     window->raise();
     window->requestActivate();
@@ -151,22 +153,42 @@ QQuickWindow *AppDelegate::createWindow(const QString &file, const QVariantMap &
     return window;
 }
 
+QSize AppDelegate::layoutContentSize() const
+{
+    const QSize size = windowContentSize(m_services.settings->integer(SettingsKeys::amountCards));
+    QScreen *screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return size;
+    // A window larger than the screen hides its title bar and last row; the
+    // board's card size follows the smaller window.
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - m_frameMargins.left() - m_frameMargins.right(),
+                     area.height() - m_frameMargins.top() - m_frameMargins.bottom());
+    return room.isValid() ? size.boundedTo(room) : size;
+}
+
 void AppDelegate::setFixedContentSize(const QSize &size)
 {
-    // Limits first, so that the window manager accepts the new size.
-    m_mainWindow->setMinimumSize(size);
+    // The limits never cross on the way, or the window manager refuses the new size.
+    m_mainWindow->setMinimumSize(size.boundedTo(m_mainWindow->minimumSize()));
     m_mainWindow->setMaximumSize(size);
+    m_mainWindow->setMinimumSize(size);
     m_mainWindow->resize(size);
 }
 
+// Positions below are of the frame, set through the content's position: the
+// frame-inclusive policy would stay with the window and shift later resizes.
 void AppDelegate::centreOnScreen(QQuickWindow *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    window->setPosition(area.x() + (area.width() - window->width()) / 2,
-                        area.y() + (area.height() - window->height()) / 2);
+    const QMargins m = window->frameMargins();
+    const int frameWidth = window->width() + m.left() + m.right();
+    const int frameHeight = window->height() + m.top() + m.bottom();
+    window->setPosition(area.x() + (area.width() - frameWidth) / 2 + m.left(),
+                        area.y() + (area.height() - frameHeight) / 2 + m.top());
 }
 
 void AppDelegate::keepOnScreen(QQuickWindow *window)
@@ -175,9 +197,14 @@ void AppDelegate::keepOnScreen(QQuickWindow *window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const int x = std::max(area.x(), std::min(window->x(), area.x() + area.width() - window->width()));
-    const int y = std::max(area.y(), std::min(window->y(), area.y() + area.height() - window->height()));
-    window->setPosition(x, y);
+    const QMargins m = window->frameMargins();
+    const int frameWidth = window->width() + m.left() + m.right();
+    const int frameHeight = window->height() + m.top() + m.bottom();
+    const int frameX = window->x() - m.left();
+    const int frameY = window->y() - m.top();
+    const int x = std::max(area.x(), std::min(frameX, area.x() + area.width() - frameWidth));
+    const int y = std::max(area.y(), std::min(frameY, area.y() + area.height() - frameHeight));
+    window->setPosition(x + m.left(), y + m.top());
 }
 
 bool AppDelegate::isFullScreen() const
@@ -191,14 +218,71 @@ void AppDelegate::toggleFullScreen()
         return;
     if (isFullScreen()) {
         m_window->showNormal();
-        // The layout may have changed while the screen was filled.
-        setFixedContentSize(windowContentSize(m_services.settings->integer(SettingsKeys::amountCards)));
+        followWindowState(m_window->windowStates());
     } else {
-        // Window managers keep a window within its size limits, full screen too.
-        m_window->setMinimumSize(QSize(0, 0));
-        m_window->setMaximumSize(QSize(maximumWindowExtent, maximumWindowExtent));
+        rememberNormalPosition();
+        liftSizeLimits();
         m_window->showFullScreen();
+        followWindowState(m_window->windowStates());
     }
+}
+
+void AppDelegate::liftSizeLimits()
+{
+    // Window managers keep a window within its size limits, full screen too.
+    m_sizeLimitsLifted = true;
+    m_mainWindow->setMinimumSize(QSize(0, 0));
+    m_mainWindow->setMaximumSize(QSize(maximumWindowExtent, maximumWindowExtent));
+}
+
+void AppDelegate::followWindowState(Qt::WindowStates states)
+{
+    if (!m_mainWindow)
+        return;
+    if (states & Qt::WindowFullScreen) {
+        if (!m_sizeLimitsLifted) {
+            // Asked by the window manager: it granted full screen within our
+            // limits, so ask once more for the whole screen now that none hold.
+            liftSizeLimits();
+        }
+    } else if (m_sizeLimitsLifted && !(states & Qt::WindowMinimized)) {
+        m_sizeLimitsLifted = false;
+        // The layout may have changed while the screen was filled.
+        setFixedContentSize(layoutContentSize());
+        if (m_hasNormalPosition)
+            m_mainWindow->setPosition(m_normalPosition);
+        keepOnScreen(m_mainWindow.get());
+    }
+    emit fullScreenChanged();
+}
+
+void AppDelegate::rememberNormalPosition()
+{
+    if (!m_mainWindow || m_sizeLimitsLifted || (m_mainWindow->windowStates() & Qt::WindowFullScreen))
+        return;
+    // The manager may move the window to the screen's corner before it reports full screen.
+    QScreen *screen = m_mainWindow->screen();
+    if (screen && m_mainWindow->geometry() == screen->geometry())
+        return;
+    // A framed window whose content sits in the screen's corner has its title
+    // bar off the screen: that is the manager's first step into full screen.
+    if (screen && !m_frameMargins.isNull() && m_mainWindow->position() == screen->geometry().topLeft())
+        return;
+    m_normalPosition = m_mainWindow->position();
+    m_hasNormalPosition = true;
+}
+
+void AppDelegate::frameMayHaveChanged()
+{
+    const QMargins margins = m_mainWindow->frameMargins();
+    if (margins == m_frameMargins || m_sizeLimitsLifted || (m_mainWindow->windowStates() & Qt::WindowFullScreen))
+        return;
+    // The window manager framed the window: the frame, too, has to fit on the screen.
+    m_frameMargins = margins;
+    const QSize size = layoutContentSize();
+    if (size != m_mainWindow->size())
+        setFixedContentSize(size);
+    keepOnScreen(m_mainWindow.get());
 }
 
 bool AppDelegate::windowShouldClose()
@@ -235,13 +319,12 @@ void AppDelegate::updateWindowSizeForCurrentLayout()
 {
     if (!m_window)
         return;
-    const QSize size = windowContentSize(m_services.settings->integer(SettingsKeys::amountCards));
     if (isFullScreen()) {
         // The content follows the layout through its bindings; draw it at once.
         m_window->contentItem()->polish();
         m_window->update();
     } else {
-        setFixedContentSize(size);
+        setFixedContentSize(layoutContentSize());
         centreOnScreen(m_window);
     }
     m_services.notifications->post(Notifications::gameLayoutChanged);
@@ -316,5 +399,9 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
     // The answer is always yes: the window goes on closing as usual.
     if (event->type() == QEvent::Close && watched == m_window)
         windowShouldClose();
+    if (watched == m_mainWindow.get() && (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+        frameMayHaveChanged();
+        rememberNormalPosition();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include "Services.h"
 
 #include <QObject>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSize>
@@ -76,9 +78,16 @@ private:
     class GameLink;
 
     QQuickWindow *createWindow(const QString &file, const QVariantMap &properties);
+    // The layout's size, within the screen's free area less the frame.
+    QSize layoutContentSize() const;
     void setFixedContentSize(const QSize &size);
     void centreOnScreen(QQuickWindow *window);
     void keepOnScreen(QQuickWindow *window);
+    // Full screen entered or left, by the game or by the window manager.
+    void followWindowState(Qt::WindowStates states);
+    void liftSizeLimits();
+    void rememberNormalPosition();
+    void frameMayHaveChanged();
 
     std::unique_ptr<Desktop> m_desktop; // only when the delegate made the services
     Services m_services;
@@ -90,6 +99,10 @@ private:
     std::unique_ptr<QQuickWindow> m_mainWindow; // owns what m_window points to
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
     std::function<void()> m_terminate;
+    bool m_sizeLimitsLifted = false;
+    QPoint m_normalPosition; // where the window was before full screen
+    bool m_hasNormalPosition = false;
+    QMargins m_frameMargins; // as last seen; none until the window manager frames the window
     QEventLoop *m_photoAccessLoop = nullptr;
     std::optional<bool> m_photoAccessAnswer;
 };

@@ -194,6 +194,12 @@ QString Preferences::cardLayoutLabel(int layout)
     return Localization::text(key.constData());
 }
 
+QString Preferences::boardShape(int layout)
+{
+    const CardLayout board = cardLayoutFor(layout);
+    return Localization::format("board_shape", {QString::number(board.columns), QString::number(board.rows)});
+}
+
 QString Preferences::deckDisplayName(const QString &deck)
 {
     static const std::pair<QString, const char *> names[] = {

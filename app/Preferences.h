@@ -90,6 +90,8 @@ public:
     void updateRoundsLabel(int rounds);
     void updateCardsLabel(int layout);
     static QString cardLayoutLabel(int layout);
+    // The board of a layout index as columns by rows, e.g. "4 × 3", for the stepper.
+    Q_INVOKABLE static QString boardShape(int layout);
     // What the deck menu shows for a stored deck value.
     static QString deckDisplayName(const QString &deck);
 

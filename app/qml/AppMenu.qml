@@ -21,7 +21,8 @@ ToolButton {
     height: 30
     focusPolicy: Qt.TabFocus
     Accessible.name: qsTrId("menu_button")
-    ToolTip.visible: hovered
+    // Not over the open menu, whose first entry it would cover.
+    ToolTip.visible: hovered && !(menu && menu.visible)
     ToolTip.delay: 600
     ToolTip.text: qsTrId("menu_button")
     onClicked: openMenu()

@@ -14,13 +14,31 @@ Window {
 
     title: controller.windowTitle
     color: palette.window
-    width: panel.implicitWidth
-    height: panel.implicitHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
     flags: Qt.Dialog
+
+    // The window is as large as its controls and cannot be resized. The limits
+    // change in an order that never puts the minimum above the maximum: a window
+    // manager refuses a size outside the limits it was last given.
+    function fitContent() {
+        const w = Math.ceil(panel.implicitWidth)
+        const h = Math.ceil(panel.implicitHeight)
+        minimumWidth = Math.min(minimumWidth, w)
+        minimumHeight = Math.min(minimumHeight, h)
+        maximumWidth = w
+        maximumHeight = h
+        minimumWidth = w
+        minimumHeight = h
+        width = w
+        height = h
+    }
+    Component.onCompleted: fitContent()
+
+    // A typed value that was not committed is dropped when the window goes, so
+    // the next opening shows the value in force.
+    function discardTypedValues() {
+        roundsStepper.contentItem.text = roundsStepper.displayText
+    }
+    onVisibleChanged: if (!visible) discardTypedValues()
 
     Shortcut {
         // Qt 6.4 describes StandardKey to the lint as a value type, whose enums it does not look up.
@@ -32,6 +50,8 @@ Window {
         id: panel
         anchors.fill: parent
         padding: 24
+        onImplicitWidthChanged: window.fitContent()
+        onImplicitHeightChanged: window.fitContent()
 
         GridLayout {
             anchors.fill: parent
@@ -60,10 +80,14 @@ Window {
                 enabled: window.controller.roundsStepper.enabled
                 editable: true
                 Accessible.name: qsTrId("preferences_rounds")
-                onValueModified: {
+                function commit() {
                     window.controller.roundsStepper.value = value
                     window.controller.stepper_value_rounds()
                 }
+                onValueModified: commit()
+                // A screen reader's steps take the mouse's path, not only the shown value.
+                Accessible.onIncreaseAction: if (enabled) { increase(); commit() }
+                Accessible.onDecreaseAction: if (enabled) { decrease(); commit() }
             }
 
             Label {
@@ -84,11 +108,16 @@ Window {
                 to: window.controller.cardsStepper.maximum
                 value: window.controller.cardsStepper.value
                 enabled: window.controller.cardsStepper.enabled
+                // The board's shape, not its index.
+                textFromValue: function(value) { return window.controller.boardShape(value) }
                 Accessible.name: qsTrId("preferences_board")
-                onValueModified: {
+                function commit() {
                     window.controller.cardsStepper.value = value
                     window.controller.stepper_value_cards()
                 }
+                onValueModified: commit()
+                Accessible.onIncreaseAction: if (enabled) { increase(); commit() }
+                Accessible.onDecreaseAction: if (enabled) { decrease(); commit() }
             }
 
             Label {
@@ -117,6 +146,34 @@ Window {
                 onActivated: (index) => {
                     window.controller.cardDeck_dropdown.selectEntry(index)
                     window.controller.carddeck_changed()
+                }
+                // Within the small window: as many entries as fit, the rest behind a
+                // scroll bar that shows there is more.
+                popup: Popup {
+                    y: cardDeck_dropdown.height
+                    width: cardDeck_dropdown.width
+                    topMargin: 4
+                    bottomMargin: 4
+                    padding: 1
+                    height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
+                                     window.height - topMargin - bottomMargin)
+                    contentItem: ListView {
+                        id: deckList
+                        objectName: "deckList"
+                        clip: true
+                        implicitHeight: contentHeight
+                        model: cardDeck_dropdown.delegateModel
+                        currentIndex: cardDeck_dropdown.highlightedIndex
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ScrollBar {
+                            objectName: "deckScrollBar"
+                            policy: deckList.contentHeight > deckList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                        }
+                    }
+                    background: Rectangle {
+                        color: cardDeck_dropdown.palette.base
+                        border.color: cardDeck_dropdown.palette.mid
+                    }
                 }
                 delegate: ItemDelegate {
                     id: entry

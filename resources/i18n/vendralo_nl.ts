@@ -321,6 +321,10 @@
         <source>8 × 5 cards (20 pairs)</source>
         <translation>8 × 5 kaarten (20 paren)</translation>
     </message>
+    <message id="board_shape">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
     <message id="board_accessible_name">
         <source>Game board</source>
         <translation>Speelveld</translation>

@@ -194,6 +194,46 @@ QStringList X11Session::netWmState(Window window) const
     return names;
 }
 
+QRect X11Session::frameGeometry(Window window) const
+{
+    // The frame is the window's ancestor just below the root.
+    const Window root = DefaultRootWindow(m_display);
+    Window outer = window;
+    for (;;) {
+        Window rootReturn = 0, parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, outer, &rootReturn, &parent, &children, &count))
+            return QRect();
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(m_display, outer, &attributes))
+        return QRect();
+    const int border = attributes.border_width;
+    return QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
+}
+
+void X11Session::setFullScreen(Window window, bool on) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(m_display, "_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+    event.xclient.data.l[1] = static_cast<long>(atom(m_display, "_NET_WM_STATE_FULLSCREEN"));
+    event.xclient.data.l[2] = 0;
+    event.xclient.data.l[3] = 2; // from a pager or taskbar: a direct user request
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+}
+
 QImage X11Session::grab(Window window) const
 {
     // Read from the screen, so that a window partly outside it still yields its visible part.

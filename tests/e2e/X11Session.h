@@ -37,6 +37,10 @@ public:
     QSize minimumSize(Window window) const;
     QSize maximumSize(Window window) const;
     QStringList netWmState(Window window) const;
+    // The window with the window manager's frame around it, in screen coordinates.
+    QRect frameGeometry(Window window) const;
+    // Asks the window manager to add or remove full screen, as wmctrl -b does.
+    void setFullScreen(Window window, bool on) const;
     // The environment of a program started on this display with home as its
     // private home and XDG folders (made here), so that it starts as on a new account.
     QProcessEnvironment environmentFor(const QString &home) const;

@@ -24,12 +24,13 @@ class TestInstalledGame : public QObject
 
     QTemporaryDir m_prefix;
     X11Session m_x;
+    X11Session *m_session = &m_x; // where launch() starts the game
 
     std::unique_ptr<Run> launch(const QMap<QString, QVariant> &settings)
     {
         auto run = std::make_unique<Run>();
         const QString home = run->home.path();
-        QProcessEnvironment env = m_x.environmentFor(home);
+        QProcessEnvironment env = m_session->environmentFor(home);
         QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
         if (!settings.isEmpty()) {
             QSettings ini(run->settingsFile(), QSettings::IniFormat);
@@ -72,8 +73,8 @@ class TestInstalledGame : public QObject
     {
         Window found = 0;
         const auto drawn = [&] {
-            const QList<Window> windows = m_x.viewableWindowsOf(run.process.processId());
-            if (windows.isEmpty() || !X11Session::hasContent(m_x.grab(windows.first())))
+            const QList<Window> windows = m_session->viewableWindowsOf(run.process.processId());
+            if (windows.isEmpty() || !X11Session::hasContent(m_session->grab(windows.first())))
                 return false;
             found = windows.first();
             return true;
@@ -85,7 +86,7 @@ class TestInstalledGame : public QObject
 
     void closeAndCheck(Run &run, Window window)
     {
-        m_x.requestClose(window);
+        m_session->requestClose(window);
         QVERIFY2(run.process.waitForFinished(15000), "the game did not end after its window was closed");
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
@@ -261,6 +262,102 @@ private slots:
         QVERIFY(window);
         closeAndCheck(*run, window);
         QVERIFY(!QFileInfo(socket).exists());
+    }
+
+    void aSmallScreenShowsTheWholeLargestBoard()
+    {
+        // A laptop's screen, smaller than the largest board's window.
+        X11Session laptop;
+        QString error;
+        QVERIFY2(laptop.start(QSize(1366, 768), true, &error), qPrintable(error));
+        m_session = &laptop;
+        const auto back = qScopeGuard([this] { m_session = &m_x; });
+        auto run = launch({{QStringLiteral("AmountCards"), 6}});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        const QRect screen(0, 0, 1366, 768);
+        // Once framed, the frame with its title bar fits on the screen.
+        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(laptop.frameGeometry(window)), 20000);
+        const QRect frame = laptop.frameGeometry(window);
+        QVERIFY2(frame.height() > laptop.windowSize(window).height(), "the window has no title bar");
+        const QSize size = laptop.windowSize(window);
+        QVERIFY(size.width() < 1580 && size.height() < 900);
+        QCOMPARE(laptop.minimumSize(window), size);
+        QCOMPARE(laptop.maximumSize(window), size);
+        QVERIFY(laptop.grab(window).save(screenshotPath(QStringLiteral("small-screen-largest-board.png"))));
+        qInfo("1366 x 768 screen, layout 6: window %dx%d, frame %d,%d %dx%d", size.width(), size.height(), frame.x(),
+              frame.y(), frame.width(), frame.height());
+        closeAndCheck(*run, window);
+    }
+
+    void fullScreenFollowsTheWindowManager()
+    {
+        auto run = launch({{QStringLiteral("AmountCards"), 2}});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.frameGeometry(window).height() > 760, 20000); // framed
+        const QRect before = m_x.frameGeometry(window);
+        const QString fullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
+
+        // In and out as a pager or wmctrl asks, then with the game's own key.
+        for (const bool byManager : {true, false}) {
+            const char *how = byManager ? "manager" : "F11";
+            if (byManager)
+                m_x.setFullScreen(window, true);
+            else
+                m_x.pressChord({QStringLiteral("F11")});
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.windowSize(window), QSize(1920, 1200), 20000);
+            QVERIFY(m_x.netWmState(window).contains(fullScreen));
+            QVERIFY2(m_x.maximumSize(window) != QSize(1150, 760), how);
+            QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("full-screen-by-%1.png").arg(how))));
+
+            if (byManager)
+                m_x.setFullScreen(window, false);
+            else
+                m_x.pressChord({QStringLiteral("F11")});
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.windowSize(window), QSize(1150, 760), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_x.netWmState(window).contains(fullScreen), 20000);
+            // Fixed again, and where it was, title bar and all.
+            QCOMPARE(m_x.minimumSize(window), QSize(1150, 760));
+            QCOMPARE(m_x.maximumSize(window), QSize(1150, 760));
+            // (The manager draws the title bar of an inactive window a little differently.)
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.frameGeometry(window).topLeft(), before.topLeft(), 20000);
+            QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("left-full-screen-by-%1.png").arg(how))));
+        }
+        closeAndCheck(*run, window);
+    }
+
+    void preferencesDuringAGameHoldEveryControl()
+    {
+        auto run = launch({});
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
+        Window panel = 0;
+        const auto panelDrawn = [&] {
+            for (Window w : m_x.viewableWindowsOf(run->process.processId())) {
+                if (w != window && X11Session::hasContent(m_x.grab(w)))
+                    panel = w;
+            }
+            return panel != 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(panelDrawn(), 20000);
+        const QSize idle = m_x.windowSize(panel);
+
+        // A game starts while the panel is open: its note takes a row more.
+        m_x.activate(window);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), window, 20000);
+        m_x.type(QStringLiteral("Ada\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("GameIsActive")).toInt(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.windowSize(panel).height() > idle.height(), 20000);
+        const QSize during = m_x.windowSize(panel);
+        QCOMPARE(during.width(), idle.width());
+        QCOMPARE(m_x.minimumSize(panel), during);
+        QCOMPARE(m_x.maximumSize(panel), during);
+        QVERIFY(m_x.grab(panel).save(screenshotPath(QStringLiteral("preferences-during-game.png"))));
+        qInfo("preferences: %dx%d idle, %dx%d during a game", idle.width(), idle.height(), during.width(),
+              during.height());
+        closeAndCheck(*run, window);
     }
 
     void launchesInFullScreen()
