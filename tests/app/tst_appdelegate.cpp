@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "TestServices.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,6 +72,8 @@ private slots:
     void closingDuringAGameClearsTheFlagAndStoresNothing();
     void terminationClearsTheFlagSilently();
     void preferencesPanelDrivesTheMainWindow();
+    void preferencesStepperTakesTheMousePathForAccessibleActions();
+    void preferencesWindowHoldsEveryControlDuringAGame();
     void menuWorksFromTheKeyboard();
     void alertsAreShownOneAfterTheOther();
     void photoAccessQuestionWaitsForTheAnswer();
@@ -299,6 +302,87 @@ void TestAppDelegate::preferencesPanelDrivesTheMainWindow()
     QVERIFY(!cards->isEnabled());
     QVERIFY(!panel->findChild<QQuickItem *>("roundsStepper")->isEnabled());
     QVERIFY(deck->isEnabled());
+}
+
+void TestAppDelegate::preferencesStepperTakesTheMousePathForAccessibleActions()
+{
+    App app;
+    app.env.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QVERIFY(app.launch());
+    QAccessible::setActive(true);
+    app.delegate->showPreferences();
+    QQuickWindow *panel = app.delegate->preferencesWindow();
+    QVERIFY(panel);
+    auto *rounds = panel->findChild<QQuickItem *>("roundsStepper");
+    auto *cards = panel->findChild<QQuickItem *>("cardsStepper");
+    auto *label = panel->findChild<QQuickItem *>("rounds_label");
+    QVERIFY(rounds && cards && label);
+    // The board stepper shows the board, not its index.
+    QCOMPARE(cards->property("displayText").toString(), QStringLiteral("4 × 3"));
+
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(rounds);
+    QVERIFY(access && access->actionInterface());
+    access->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(rounds->property("value").toInt(), 4);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Play 4 rounds"));
+    QCOMPARE(app.stored(SettingsKeys::amountRounds), 4);
+    access->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(app.stored(SettingsKeys::amountRounds), 3);
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(cards);
+    QVERIFY(board && board->actionInterface());
+    board->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(app.stored(SettingsKeys::amountCards), 2);
+    QCOMPARE(cards->property("displayText").toString(), QStringLiteral("4 × 4"));
+    compareFixedSize(app.delegate->window(), QSize(1150, 760));
+
+    // Locked during a game: the action changes nothing.
+    app.delegate->game()->setPlayerName(QStringLiteral("Ada"));
+    app.delegate->game()->startNewGame();
+    access->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(app.stored(SettingsKeys::amountRounds), 3);
+    QCOMPARE(rounds->property("value").toInt(), 3);
+    QAccessible::setActive(false);
+}
+
+void TestAppDelegate::preferencesWindowHoldsEveryControlDuringAGame()
+{
+    App app;
+    app.env.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QVERIFY(app.launch());
+    app.delegate->showPreferences();
+    QQuickWindow *panel = app.delegate->preferencesWindow();
+    QVERIFY(panel && QTest::qWaitForWindowExposed(panel));
+
+    // A typed value left with Escape is dropped, also from the field.
+    auto *rounds = panel->findChild<QQuickItem *>("roundsStepper");
+    QVERIFY(rounds);
+    auto *field = rounds->property("contentItem").value<QQuickItem *>();
+    QVERIFY(field);
+    field->forceActiveFocus();
+    QTest::keyClick(panel, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(panel, '7');
+    QCOMPARE(field->property("text").toString(), QStringLiteral("7"));
+    QTest::keyClick(panel, Qt::Key_Escape);
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(app.stored(SettingsKeys::amountRounds), 3);
+    app.delegate->showPreferences();
+    QCOMPARE(field->property("text").toString(), QStringLiteral("3"));
+
+    const QSize idle = panel->size();
+    app.delegate->game()->setPlayerName(QStringLiteral("Ada"));
+    app.delegate->game()->startNewGame();
+    QTRY_VERIFY(panel->height() > idle.height());
+    QCOMPARE(panel->minimumSize(), panel->size());
+    QCOMPARE(panel->maximumSize(), panel->size());
+    const QRectF inside(QPointF(0, 0), QSizeF(panel->size()));
+    for (const char *name : {"rounds_label", "roundsStepper", "cards_label", "cardsStepper", "cardDeck_dropdown",
+                             "vendralo_album"}) {
+        auto *item = panel->findChild<QQuickItem *>(name);
+        QVERIFY2(item, name);
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(inside.contains(area), name);
+    }
 }
 
 void TestAppDelegate::menuWorksFromTheKeyboard()
