@@ -158,7 +158,6 @@ Window {
                     height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
                                      window.height - topMargin - bottomMargin)
                     contentItem: ListView {
-                        id: deckList
                         objectName: "deckList"
                         clip: true
                         implicitHeight: contentHeight
@@ -167,7 +166,7 @@ Window {
                         boundsBehavior: Flickable.StopAtBounds
                         ScrollBar.vertical: ScrollBar {
                             objectName: "deckScrollBar"
-                            policy: deckList.contentHeight > deckList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                            policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                         }
                     }
                     background: Rectangle {

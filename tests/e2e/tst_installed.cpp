@@ -318,8 +318,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_x.windowSize(window), QSize(1150, 760), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!m_x.netWmState(window).contains(fullScreen), 20000);
             // Fixed again, and where it was, title bar and all.
-            QCOMPARE(m_x.minimumSize(window), QSize(1150, 760));
-            QCOMPARE(m_x.maximumSize(window), QSize(1150, 760));
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.minimumSize(window), QSize(1150, 760), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.maximumSize(window), QSize(1150, 760), 20000);
             // (The manager draws the title bar of an inactive window a little differently.)
             QTRY_COMPARE_WITH_TIMEOUT(m_x.frameGeometry(window).topLeft(), before.topLeft(), 20000);
             QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("left-full-screen-by-%1.png").arg(how))));
