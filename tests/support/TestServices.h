@@ -2,6 +2,7 @@
 
 #include "AlertQueue.h"
 #include "ManualScheduler.h"
+#include "ManualWorker.h"
 #include "NotificationCenter.h"
 #include "Services.h"
 #include "SettingsStore.h"
@@ -12,8 +13,8 @@
 #include <memory>
 
 // A complete bundle of test doubles in a temporary folder: settings file,
-// application-support folder, manual clock, recorded alerts, URLs, sounds
-// and photo library. Notifications posted are recorded in order.
+// application-support folder, manual clock and worker, recorded alerts, URLs,
+// sounds and photo library. Notifications posted are recorded in order.
 struct TestServices
 {
     TestServices();
@@ -32,6 +33,8 @@ struct TestServices
     std::unique_ptr<SettingsStore> settings;
     NotificationCenter notifications;
     ManualScheduler scheduler;
+    // Runs each job at once unless a test holds it (ManualWorker::hold).
+    ManualWorker worker;
     AlertQueue alerts{&scheduler};
     RecordingUrlOpener opener;
     FakeAudioPlayerFactory audio;
