@@ -80,10 +80,12 @@ void HighscoreWorkQueue::startNext()
     // follow this call that assumes the job is still running.
     m_worker->run(
         [job] {
-            if (job->claim())
+            const bool claimed = job->claim();
+            if (claimed)
                 job->runClaimed();
+            return claimed;
         },
-        [job, self] {
+        [job, self](bool) {
             const std::shared_ptr<HighscoreWorkQueue *> queue = self.lock();
             if (queue && *queue)
                 (*queue)->finished(job);

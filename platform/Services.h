@@ -25,7 +25,7 @@ struct Services
     UrlOpener *urlOpener = nullptr;
     AudioPlayerFactory *audio = nullptr;
     PhotoLibrary *photoLibrary = nullptr;
-    // Runs file and decoding work off the GUI thread; without one, that work runs at once on the calling thread.
+    // Slow work off the GUI thread; without one it runs on the calling thread.
     Worker *worker = nullptr;
     // Folder holding Cards/ and Sounds/; empty when the application has none.
     QString resourceDirectory;

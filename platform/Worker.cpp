@@ -1,24 +1,29 @@
 #include "Worker.h"
 
-#include <QMetaObject>
+#include <QThread>
+#include <algorithm>
 
-ThreadPoolWorker::ThreadPoolWorker(QObject *parent) : QObject(parent)
+ThreadPoolWorker::ThreadPoolWorker(int threads, QObject *parent) : QObject(parent)
 {
+    m_pool.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
 }
 
 ThreadPoolWorker::~ThreadPoolWorker()
 {
-    m_pool.clear(); // what has not started yet never will
+    // No job may outlive the object its completion is queued to.
     m_pool.waitForDone();
 }
 
-void ThreadPoolWorker::start(std::function<void()> work, std::function<void()> finished)
+void ThreadPoolWorker::waitForDone()
 {
-    // The destructor waits for every started work, so `this` outlives it.
-    m_pool.start([this, work = std::move(work), finished = std::move(finished)]() mutable {
-        work();
-        // Queued to this object: the callback runs on the GUI thread, and not
-        // at all once the worker is gone.
-        QMetaObject::invokeMethod(this, std::move(finished), Qt::QueuedConnection);
+    m_pool.waitForDone();
+}
+
+void ThreadPoolWorker::submit(Job job)
+{
+    m_pool.start([this, job = std::move(job)]() mutable {
+        std::function<void()> done = job();
+        // Queued to this object's thread; dropped if it is destroyed first.
+        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
     });
 }

@@ -4,49 +4,52 @@
 #include <QThreadPool>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
-// Work that must not hold up the GUI thread: it runs on a worker thread, and
-// its result is handed to a callback on the GUI thread (the thread that called
-// run) afterwards. The work must not touch GUI-thread objects; the callback
-// may. Tests use a manual worker that runs work when they say.
+// Runs slow work (decoding, file work) off the GUI thread and hands its result
+// back to the GUI thread. The job must not touch GUI-thread objects; the
+// completion may. A completion that may arrive after its receiver moved on is
+// the receiver's to drop (a QPointer, a generation count).
 class Worker
 {
 public:
     virtual ~Worker() = default;
 
-    // Runs work() on a worker thread, then done(result) on the GUI thread.
-    template<typename Work, typename Done>
-    void run(Work work, Done done)
+    // Runs job() on a worker thread, then onGuiThread(result) on the thread
+    // that owns the worker.
+    template <typename Job, typename Done>
+    void run(Job job, Done onGuiThread)
     {
-        using Result = std::invoke_result_t<Work &>;
-        if constexpr (std::is_void_v<Result>) {
-            start(std::move(work), std::move(done));
-        } else {
-            auto result = std::make_shared<std::optional<Result>>();
-            start([result, work = std::move(work)]() mutable { result->emplace(work()); },
-                  [result, done = std::move(done)]() mutable { done(std::move(**result)); });
-        }
+        using Result = std::decay_t<std::invoke_result_t<Job &>>;
+        submit([job = std::move(job), done = std::move(onGuiThread)]() mutable -> std::function<void()> {
+            auto result = std::make_shared<Result>(job());
+            return [result, done]() mutable { done(std::move(*result)); };
+        });
     }
 
 protected:
-    // work on a worker thread; when it has returned, finished on the GUI thread.
-    virtual void start(std::function<void()> work, std::function<void()> finished) = 0;
+    // job runs off the GUI thread; what it returns runs on the GUI thread.
+    using Job = std::function<std::function<void()>()>;
+    virtual void submit(Job job) = 0;
 };
 
-// The desktop worker: a pool of threads of its own; results come back through
-// the GUI thread's event loop. Made and destroyed on the GUI thread; its
-// destructor waits for work that has started.
+// The desktop worker: a thread pool of its own; completions are queued to the
+// thread the worker was made in and run after the current event. Destroying
+// it waits for the jobs already running and drops their completions.
 class ThreadPoolWorker final : public QObject, public Worker
 {
 public:
-    explicit ThreadPoolWorker(QObject *parent = nullptr);
+    // threads: the most jobs run side by side; 0 takes the ideal thread count.
+    explicit ThreadPoolWorker(int threads = 0, QObject *parent = nullptr);
     ~ThreadPoolWorker() override;
 
+    // Blocks until every job started so far has finished (their completions
+    // are queued, not run).
+    void waitForDone();
+
 protected:
-    void start(std::function<void()> work, std::function<void()> finished) override;
+    void submit(Job job) override;
 
 private:
     QThreadPool m_pool;

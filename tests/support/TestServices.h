@@ -13,8 +13,8 @@
 #include <memory>
 
 // A complete bundle of test doubles in a temporary folder: settings file,
-// application-support folder, manual clock and worker, recorded alerts, URLs,
-// sounds and photo library. Notifications posted are recorded in order.
+// application-support folder, manual clock, manual worker, recorded alerts, URLs, sounds
+// and photo library. Notifications posted are recorded in order.
 struct TestServices
 {
     TestServices();
@@ -33,7 +33,6 @@ struct TestServices
     std::unique_ptr<SettingsStore> settings;
     NotificationCenter notifications;
     ManualScheduler scheduler;
-    // Runs each job at once unless a test holds it (ManualWorker::hold).
     ManualWorker worker;
     AlertQueue alerts{&scheduler};
     RecordingUrlOpener opener;
