@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "UrlOpener.h"
 #include "ViewMetrics.h"
+#include "Worker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -34,6 +35,9 @@ struct AppDelegate::Desktop
     AlertQueue alerts{&scheduler};
     DesktopUrlOpener urlOpener;
     PicturesFolderLibrary photoLibrary{&settings};
+    // Destroyed after the game, whose destructor finishes the highscore writes
+    // still pending, so that quitting loses no result.
+    ThreadPoolWorker worker;
 };
 
 // The game found through the main window's main view, as the panel reaches it.
@@ -71,6 +75,7 @@ AppDelegate::AppDelegate(QObject *parent)
     m_services.urlOpener = &m_desktop->urlOpener;
     m_services.audio = &m_desktop->audio;
     m_services.photoLibrary = &m_desktop->photoLibrary;
+    m_services.worker = &m_desktop->worker;
     m_desktop->photoLibrary.setAccessQuestion([this] { return askPhotoAccess(); });
     m_services.resourceDirectory = ResourceLocator::resourceDirectory();
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();

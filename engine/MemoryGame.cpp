@@ -1,5 +1,6 @@
 #include "MemoryGame.h"
 
+#include "HighscoreWorkQueue.h"
 #include "Localization.h"
 #include "MinutesAndSeconds.h"
 #include "NameText.h"
@@ -10,7 +11,8 @@
 
 MemoryGame::MemoryGame(const Services &services, QObject *parent)
     : QObject(parent), m_services(services),
-      m_sounds(services.settings, services.audio, services.resourceDirectory)
+      m_sounds(services.settings, services.audio, services.resourceDirectory),
+      m_highscoreWork(std::make_unique<HighscoreWorkQueue>(services.worker))
 {
     m_headerText = Localization::text("enter_name");
     if (m_services.notifications) {
@@ -18,12 +20,16 @@ MemoryGame::MemoryGame(const Services &services, QObject *parent)
         m_services.notifications->observe(Notifications::gameLayoutChanged, this,
                                           [this] { emit layoutSettingsChanged(); });
     }
+    // On the worker like every reload: the window draws its first frame while
+    // a large file is read, and the lists fill in when it has been ranked.
     reloadHighscoresForCurrentSettings();
 }
 
 MemoryGame::~MemoryGame()
 {
     stopTimer();
+    // Quitting waits for a result still being written, and writes those not started yet.
+    m_highscoreWork->finishAll();
 }
 
 void MemoryGame::setPlayerName(const QString &name)

@@ -13,10 +13,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class HighscoreStore;
+class HighscoreWorkQueue;
+struct HighscoreLists;
 struct PhotoAlbum;
 
 // The one game model: board, players, scores, rounds, time, texts and the
@@ -199,11 +202,17 @@ private:
     void playCardResetSound();
     void playDoneSound();
 
-    // Highscores (MemoryGameHighscores.cpp).
+    // Highscores (MemoryGameHighscores.cpp). The file work and the ranking run
+    // on the worker, one job after the other; the lists are published on this
+    // thread when a job's result comes back (the order is told there).
     void storeCurrentResult();
     void storeVersusResult();
     void appendHighscoreEntry(const HighscoreEntry &entry);
-    void updateHighscoreLists(const QList<HighscoreEntry> &entries);
+    // Ranks the records that `records` gives on the worker (no records: empty
+    // lists) for the current layout, rounds and mode, and publishes the lists
+    // unless a later computation or a reset was asked for meanwhile.
+    void updateHighscoreLists(std::function<std::optional<QList<HighscoreEntry>>()> records);
+    void publishHighscoreLists(const HighscoreLists &lists, bool versus);
     void clearHighscoreLists();
     HighscoreStore highscoreStore() const;
 
@@ -236,4 +245,8 @@ private:
     SoundEffects m_sounds;
     // Counts started games, so that a turn-back scheduled in one game leaves a later one alone.
     quint64 m_gameNumber = 0;
+    // Stores, reloads, resets and exports of the highscore file, in the order asked for.
+    std::unique_ptr<HighscoreWorkQueue> m_highscoreWork;
+    // Counts computations and resets of the lists; a result of an earlier one is dropped.
+    quint64 m_highscoreListsRequest = 0;
 };

@@ -5,6 +5,7 @@
 #include "HighscorePage.h"
 #include "HighscoreRanking.h"
 #include "HighscoreStore.h"
+#include "HighscoreWorkQueue.h"
 #include "Localization.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -81,19 +82,54 @@ void MemoryGame::storeVersusResult()
     });
 }
 
+// What the model's observers see. Storing, reloading and exporting return at
+// once; their file work runs on the worker, one job after the other in the
+// order asked for. When a job's lists come back, they are published on this
+// thread in the order the synchronous model had: in solo mode best times,
+// fewest failures, then the (empty) versus list; in versus mode the versus
+// list, then the two empty solo lists. A game's end therefore announces its
+// flags and texts first and its lists a moment later. Lists are published only
+// from the latest computation asked for: when a store is followed by the
+// flow's reload, or the preferences ask for several reloads in a row, the
+// earlier results are dropped, and a reset drops every computation asked for
+// before it, so that no older file content comes back into the lists.
+
 void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
 {
     // Read, set-aside and write happen under the file's lock, so that a
     // second game storing its result at the same moment keeps it too.
-    updateHighscoreLists(highscoreStore().append(entry, m_services.now()));
+    const HighscoreStore store = highscoreStore();
+    const QDateTime now = m_services.now();
+    updateHighscoreLists([store, entry, now] { return std::optional(store.append(entry, now)); });
 }
 
-void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)
+void MemoryGame::updateHighscoreLists(std::function<std::optional<QList<HighscoreEntry>>()> records)
 {
-    const QString mode = m_isVersusMode ? HighscoreModes::versus : HighscoreModes::solo;
-    HighscoreLists lists = rankHighscores(entries, currentLayoutIndex(),
-                                          totalRounds(), mode, maxHighscoreEntries);
-    if (m_isVersusMode) {
+    const quint64 request = ++m_highscoreListsRequest;
+    const bool versus = m_isVersusMode;
+    const QString mode = versus ? HighscoreModes::versus : HighscoreModes::solo;
+    const qint64 layout = currentLayoutIndex();
+    const qint64 rounds = totalRounds();
+    m_highscoreWork->run(
+        [records = std::move(records), mode, layout, rounds]() -> std::optional<HighscoreLists> {
+            const std::optional<QList<HighscoreEntry>> entries = records();
+            if (!entries)
+                return std::nullopt;
+            return rankHighscores(*entries, layout, rounds, mode, maxHighscoreEntries);
+        },
+        [this, request, versus](const std::optional<HighscoreLists> &lists) {
+            if (request != m_highscoreListsRequest)
+                return; // a later computation or a reset sets the lists
+            if (lists)
+                publishHighscoreLists(*lists, versus);
+            else
+                clearHighscoreLists();
+        });
+}
+
+void MemoryGame::publishHighscoreLists(const HighscoreLists &lists, bool versus)
+{
+    if (versus) {
         setBestVersusScores(lists.bestVersus);
         setBestTimeScores({});
         setBestFailureScores({});
@@ -106,12 +142,8 @@ void MemoryGame::updateHighscoreLists(const QList<HighscoreEntry> &entries)
 
 void MemoryGame::reloadHighscoresForCurrentSettings()
 {
-    const std::optional<QList<HighscoreEntry>> stored = highscoreStore().read();
-    if (!stored) {
-        clearHighscoreLists();
-        return;
-    }
-    updateHighscoreLists(*stored);
+    const HighscoreStore store = highscoreStore();
+    updateHighscoreLists([store] { return store.read(); });
 }
 
 void MemoryGame::clearHighscoreLists()
@@ -128,24 +160,54 @@ HighscoreStore MemoryGame::highscoreStore() const
 
 void MemoryGame::resetHighscores()
 {
+    ++m_highscoreListsRequest;
     clearHighscoreLists();
-    highscoreStore().remove();
+    // After the stores asked for before it, so that their results go too.
+    const HighscoreStore store = highscoreStore();
+    m_highscoreWork->run([store] { store.remove(); });
 }
+
+namespace {
+
+struct ExportResult
+{
+    QString path;
+    bool written = false;
+    QString error;
+};
+
+} // namespace
 
 void MemoryGame::openHighscoresHTML()
 {
-    const QString page = buildHighscoresHTML(loadAllHighscoreEntries());
-    const QString path = highscoreStore().exportPath();
-    QString error;
-    if (!writeFileAtomically(path, page.toUtf8(), &error)) {
-        if (m_services.alerts)
-            m_services.alerts->enqueue(Alert{Localization::text("highscores_export_error_title"), error,
-                                             Localization::text("ok")});
-        return;
-    }
-    // The page stays written either way; without a browser the console says where it is.
-    if (!m_services.urlOpener || !m_services.urlOpener->open(QUrl::fromLocalFile(path)))
-        consoleLine(QStringLiteral("Highscore-Seite konnte nicht geöffnet werden: ") + QDir::toNativeSeparators(path));
+    // Settings, texts and clock are read here; the worker reads, builds and writes.
+    const HighscoreStore store = highscoreStore();
+    const qint64 layout = currentLayoutIndex();
+    const qint64 rounds = totalRounds();
+    const QDateTime now = m_services.now();
+    const QLocale locale = m_services.locale;
+    const HighscorePageTexts texts = localizedPageTexts(totalRounds());
+    m_highscoreWork->run(
+        [store, layout, rounds, now, locale, texts] {
+            const QList<HighscoreEntry> entries = sortedForExport(store.read().value_or(QList<HighscoreEntry>()));
+            const QString page = buildHighscoresPage(entries, layout, rounds, now, locale, texts);
+            ExportResult result;
+            result.path = store.exportPath();
+            result.written = writeFileAtomically(result.path, page.toUtf8(), &result.error);
+            return result;
+        },
+        [this](const ExportResult &result) {
+            if (!result.written) {
+                if (m_services.alerts)
+                    m_services.alerts->enqueue(Alert{Localization::text("highscores_export_error_title"),
+                                                     result.error, Localization::text("ok")});
+                return;
+            }
+            // The page stays written either way; without a browser the console says where it is.
+            if (!m_services.urlOpener || !m_services.urlOpener->open(QUrl::fromLocalFile(result.path)))
+                consoleLine(QStringLiteral("Highscore-Seite konnte nicht geöffnet werden: ")
+                            + QDir::toNativeSeparators(result.path));
+        });
 }
 
 QUrl MemoryGame::highscoreFolderURL() const

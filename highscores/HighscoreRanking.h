@@ -24,7 +24,8 @@ struct HighscoreLists
 quint64 scoreDifference(const HighscoreEntry &entry);
 
 // The records of one layout index, round count and mode ("solo" or "versus"),
-// ranked best first and cut to limit. Records equal in both keys of a list
+// ranked best first and cut to limit, in one pass over the records (meant
+// for a small limit). Records equal in both keys of a list
 // keep the order in which they were given.
 HighscoreLists rankHighscores(const QList<HighscoreEntry> &entries, qint64 layoutIndex, qint64 rounds,
                               const QString &mode, qsizetype limit);

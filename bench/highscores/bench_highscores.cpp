@@ -1,7 +1,16 @@
-// Time of the highscore operations with many stored records: one stored
-// result (read, append, atomic write, rank), a reload of the lists, and the
-// export page. Prints the median of several runs per size.
+// The highscore operations with many stored records.
+// 1. The work itself, on the calling thread (no worker): one stored result
+//    (read, append, atomic write, rank), a reload of the lists, the export page.
+// 2. What the player sees, with the desktop's thread-pool worker: the longest
+//    GUI-thread stall (a 1 ms timer on the GUI thread records the largest gap
+//    between its ticks) while finishing a game, reloading and exporting, against
+//    the same operations without a worker in the same run.
+// 3. Start-up to the main window's first frame (the application delegate's
+//    launch, offscreen, software renderer) at 0, 10,000 and 100,000 records,
+//    and when the lists have filled in.
+// Every figure is the median of several runs.
 #include "AlertQueue.h"
+#include "AppDelegate.h"
 #include "HighscoreJson.h"
 #include "HighscoreStore.h"
 #include "Localization.h"
@@ -11,9 +20,16 @@
 #include "Scheduler.h"
 #include "Services.h"
 #include "SettingsStore.h"
+#include "Settings.h"
 #include "UrlOpener.h"
+#include "Worker.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,12 +39,20 @@
 #include <algorithm>
 #include <functional>
 
+Q_IMPORT_QML_PLUGIN(VendraloPlugin)
+Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
+
 namespace {
 
 class NoOpener final : public UrlOpener
 {
 public:
-    bool open(const QUrl &) override { return true; }
+    bool open(const QUrl &) override
+    {
+        ++opened;
+        return true;
+    }
+    int opened = 0;
 };
 
 // A plausible history: every layout, a few round counts, both modes.
@@ -60,6 +84,182 @@ QList<HighscoreEntry> history(int count)
     return entries;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The largest gap between the ticks of a 1 ms timer on the GUI thread, from
+// start() to stop(): the longest time the GUI thread could not draw.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop until done() holds (at most a minute), plus 5 ms in
+// which a late stall would still show.
+void runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 end = clock.elapsed() + 5;
+    while (clock.elapsed() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// A game model in a folder of its own, with a deck for the smallest board.
+struct Bench
+{
+    explicit Bench(const QString &folder, Worker *worker)
+        : settings(folder + QStringLiteral("/settings.ini"))
+    {
+        const QString deck = folder + QStringLiteral("/resources/Cards/Bench");
+        QDir().mkpath(deck);
+        for (int i = 0; i < 8; ++i) {
+            QImage picture(64, 64, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 40, 200, 200));
+            picture.save(QStringLiteral("%1/p%2.png").arg(deck).arg(i));
+        }
+        createDefaultSettings(settings);
+        settings.setString(SettingsKeys::cardDeck, QStringLiteral("Bench"));
+        settings.setInteger(SettingsKeys::amountCards, 1);
+        settings.setInteger(SettingsKeys::amountRounds, 1);
+        settings.setInteger(SettingsKeys::playSounds, 0);
+        services.settings = &settings;
+        services.notifications = &notifications;
+        services.scheduler = &scheduler;
+        services.alerts = &alerts;
+        services.urlOpener = &opener;
+        services.worker = worker;
+        services.resourceDirectory = folder + QStringLiteral("/resources");
+        services.applicationSupportDirectory = folder + QStringLiteral("/support");
+    }
+    SettingsStore settings;
+    NotificationCenter notifications;
+    QtScheduler scheduler;
+    AlertQueue alerts{&scheduler};
+    NoOpener opener;
+    Services services;
+};
+
+// Plays a solo game to its end, and returns the longest stall from the last
+// pair's first card until the lists show the result.
+double finishGame(MemoryGame &game, StallMeter &meter, const QString &name)
+{
+    game.setPlayerName(name);
+    game.startNewGame();
+    QHash<QUuid, QList<int>> pairs;
+    for (int i = 0; i < game.cards().size(); ++i)
+        pairs[game.cards().at(i).pairID].append(i);
+    const QList<QList<int>> positions = pairs.values();
+    for (qsizetype p = 0; p + 1 < positions.size(); ++p) {
+        game.flipCard(game.cards().at(positions.at(p).at(0)));
+        game.flipCard(game.cards().at(positions.at(p).at(1)));
+    }
+    // The result is faster than any of the history, so the time list shows it
+    // (behind at most four earlier bench results of the same time).
+    const auto isNew = [&game, name] {
+        return std::any_of(game.bestTimeScores().begin(), game.bestTimeScores().end(),
+                           [&](const HighscoreEntry &e) { return e.playerName == name; });
+    };
+    QCoreApplication::processEvents();
+    meter.start();
+    const MemoryCard first = game.cards().at(positions.last().at(0));
+    const MemoryCard second = game.cards().at(positions.last().at(1));
+    game.flipCard(first);
+    game.flipCard(second);
+    runUntil([&] { return game.gameCompleted() && isNew(); });
+    return meter.stop();
+}
+
+struct Launch
+{
+    double firstFrameMs = -1;
+    double listsMs = -1;
+};
+
+// The delegate's launch in a fresh settings folder, to the main window's first frame.
+Launch launch(const QString &folder, const QString &support, Worker *worker, bool listsToCome)
+{
+    SettingsStore settings(folder + QStringLiteral("/launch-settings.ini"));
+    NotificationCenter notifications;
+    QtScheduler scheduler;
+    AlertQueue alerts(&scheduler);
+    NoOpener opener;
+    Services services;
+    services.settings = &settings;
+    services.notifications = &notifications;
+    services.scheduler = &scheduler;
+    services.alerts = &alerts;
+    services.urlOpener = &opener;
+    services.worker = worker;
+    services.resourceDirectory = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
+    services.applicationSupportDirectory = support;
+    settings.setInteger(SettingsKeys::playSounds, 0);
+
+    Launch result;
+    QElapsedTimer clock;
+    clock.start();
+    AppDelegate delegate(services, [] {});
+    bool framed = false;
+    bool listed = false;
+    if (!delegate.applicationDidFinishLaunching())
+        return result;
+    QQuickWindow *window = delegate.window();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (!framed)
+            result.firstFrameMs = clock.nsecsElapsed() / 1e6;
+        framed = true;
+    });
+    const auto filled = [&] { return !delegate.game()->bestTimeScores().isEmpty(); };
+    QObject::connect(delegate.game(), &MemoryGame::bestTimeScoresChanged, delegate.game(), [&] {
+        if (!listed && filled())
+            result.listsMs = clock.nsecsElapsed() / 1e6;
+        listed = listed || filled();
+    });
+    if (filled()) {
+        result.listsMs = clock.nsecsElapsed() / 1e6;
+        listed = true;
+    }
+    runUntil([&] { return framed && (listed || !listsToCome); });
+    QFile::remove(folder + QStringLiteral("/launch-settings.ini"));
+    return result;
+}
+
 double medianMs(int runs, const std::function<void()> &work)
 {
     QList<double> times;
@@ -77,7 +277,18 @@ double medianMs(int runs, const std::function<void()> &work)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Offscreen and drawn by Qt Quick's software renderer, as on a machine
+    // without a graphics device, so that the first frame needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The offscreen platform says at every launch that it cannot raise a window.
+    static const QtMessageHandler previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1StringView("does not support raise()")))
+                previousHandler(type, context, message);
+        });
+    QGuiApplication app(argc, argv);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTextStream out(stdout);
 
@@ -134,6 +345,99 @@ int main(int argc, char *argv[])
         out.flush();
     }
     out << "append: read, append, atomic write, rank; reload: read and rank; page: build the page from the\n"
-           "sorted records; export: read, sort, build, write highscores.html. Medians of 15 runs (5 at 100000).\n";
+           "sorted records; export: read, sort, build, write highscores.html. Medians of 15 runs (5 at 100000).\n\n";
+
+    // 2. The longest GUI-thread stall, with the pool and without a worker.
+    out << "Longest GUI-thread stall in ms (median of 5 runs), thread-pool worker against none:\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+               .arg(QStringLiteral("records"), 9)
+               .arg(QStringLiteral("finish"), 8).arg(QStringLiteral("(none)"), 8)
+               .arg(QStringLiteral("reload"), 8).arg(QStringLiteral("(none)"), 8)
+               .arg(QStringLiteral("export"), 8).arg(QStringLiteral("(none)"), 8);
+    out.flush();
+    ThreadPoolWorker pool;
+    StallMeter meter;
+    int game = 0;
+    for (int count : {10'000, 100'000}) {
+        QTemporaryDir stallDir;
+        QList<double> stalls[2][3];
+        for (int withPool : {1, 0}) {
+            Bench bench(stallDir.path() + (withPool ? QStringLiteral("/pool") : QStringLiteral("/none")),
+                        withPool ? &pool : nullptr);
+            if (!HighscoreStore(bench.services.applicationSupportDirectory).write(history(count)))
+                return 1;
+            MemoryGame model(bench.services);
+            runUntil([&] { return !model.bestTimeScores().isEmpty(); });
+            for (int run = 0; run < 5; ++run) {
+                stalls[withPool][0].append(finishGame(model, meter, QStringLiteral("Bench%1").arg(++game)));
+                if (std::none_of(model.bestTimeScores().begin(), model.bestTimeScores().end(),
+                                 [&](const HighscoreEntry &e) { return e.playerName == QStringLiteral("Bench%1").arg(game); }))
+                    return 1; // the result was not stored
+                QCoreApplication::processEvents();
+                int published = 0;
+                const QMetaObject::Connection c = QObject::connect(&model, &MemoryGame::bestTimeScoresChanged,
+                                                                   [&] { ++published; });
+                meter.start();
+                model.reloadHighscoresForCurrentSettings();
+                runUntil([&] { return published > 0; });
+                stalls[withPool][1].append(meter.stop());
+                QObject::disconnect(c);
+
+                const int opened = bench.opener.opened;
+                meter.start();
+                model.openHighscoresHTML();
+                runUntil([&] { return bench.opener.opened > opened; });
+                stalls[withPool][2].append(meter.stop());
+            }
+        }
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                   .arg(count, 9)
+                   .arg(median(stalls[1][0]), 8, 'f', 1).arg(median(stalls[0][0]), 8, 'f', 1)
+                   .arg(median(stalls[1][1]), 8, 'f', 1).arg(median(stalls[0][1]), 8, 'f', 1)
+                   .arg(median(stalls[1][2]), 8, 'f', 1).arg(median(stalls[0][2]), 8, 'f', 1);
+        out.flush();
+    }
+    out << "finish: the last pair's two taps until the lists show the result (store, then reload);\n"
+           "reload: until the lists are published; export: until the browser is asked to open the page.\n\n";
+
+    // 3. Start-up to the first frame, the sizes taken in turn in every round.
+    out << "Start-up to the main window's first frame (median of 7 launches after one to warm up):\n";
+    out << QStringLiteral("%1 %2 %3 %4\n")
+               .arg(QStringLiteral("records"), 9)
+               .arg(QStringLiteral("frame ms"), 9)
+               .arg(QStringLiteral("ratio"), 6)
+               .arg(QStringLiteral("lists ms"), 9);
+    out.flush();
+    QTemporaryDir launchDir;
+    const QList<int> sizes{0, 10'000, 100'000};
+    QStringList supports;
+    for (int count : sizes) {
+        const QString support = launchDir.path() + QStringLiteral("/support-%1").arg(count);
+        QDir().mkpath(support);
+        if (count > 0 && !HighscoreStore(support).write(history(count)))
+            return 1;
+        supports.append(support);
+    }
+    launch(launchDir.path(), supports.at(0), &pool, false);
+    QList<double> frames[3];
+    QList<double> lists[3];
+    for (int round = 0; round < 7; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            const Launch l = launch(launchDir.path(), supports.at(i), &pool, sizes.at(i) > 0);
+            if (l.firstFrameMs < 0 || (sizes.at(i) > 0 && l.listsMs < 0))
+                return 1; // no frame, or the lists never came
+            frames[i].append(l.firstFrameMs);
+            lists[i].append(l.listsMs);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        out << QStringLiteral("%1 %2 %3 %4\n")
+                   .arg(sizes.at(i), 9)
+                   .arg(median(frames[i]), 9, 'f', 1)
+                   .arg(median(frames[i]) / median(frames[0]), 6, 'f', 2)
+                   .arg(sizes.at(i) > 0 ? QString::number(median(lists[i]), 'f', 1) : QStringLiteral("-"), 9);
+    }
+    out << "frame: from making the delegate to the first frame swapped; ratio: against 0 records;\n"
+           "lists: when the sidebar's lists have filled in.\n";
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "HighscoreRanking.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +36,61 @@ QStringList letters(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The ranking written out as the rule says: keep the records of the layout,
+// rounds and mode in their order, sort them stably, take the first `limit`.
+HighscoreLists fullSortRanking(const QList<HighscoreEntry> &entries, qint64 layout, qint64 rounds,
+                               const QString &mode, qsizetype limit)
+{
+    QList<HighscoreEntry> kept;
+    for (const HighscoreEntry &e : entries) {
+        if (e.amountCards == layout && e.amountRounds == rounds && e.gameMode == mode)
+            kept.append(e);
+    }
+    const auto sortedBy = [&](auto less) {
+        QList<HighscoreEntry> sorted = kept;
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+        return sorted.mid(0, std::min(limit, sorted.size()));
+    };
+    HighscoreLists lists;
+    if (mode == QLatin1String("versus")) {
+        lists.bestVersus = sortedBy([](const HighscoreEntry &a, const HighscoreEntry &b) {
+            if (scoreDifference(a) != scoreDifference(b))
+                return scoreDifference(a) > scoreDifference(b);
+            return a.elapsedSeconds < b.elapsedSeconds;
+        });
+    } else {
+        lists.bestTime = sortedBy([](const HighscoreEntry &a, const HighscoreEntry &b) {
+            return std::pair(a.elapsedSeconds, a.failedAttempts) < std::pair(b.elapsedSeconds, b.failedAttempts);
+        });
+        lists.bestFailures = sortedBy([](const HighscoreEntry &a, const HighscoreEntry &b) {
+            return std::pair(a.failedAttempts, a.elapsedSeconds) < std::pair(b.failedAttempts, b.elapsedSeconds);
+        });
+    }
+    return lists;
+}
+
+// `count` records over a few layouts, round counts and both modes, with
+// figures from small ranges so that ties in one or both keys are common.
+QList<HighscoreEntry> randomRecords(quint32 seed, int count, int spread)
+{
+    QRandomGenerator random(seed);
+    QList<HighscoreEntry> out;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray tag = QByteArray::number(i);
+        const qint64 cards = random.bounded(1, 4);
+        const qint64 rounds = random.bounded(1, 3);
+        if (random.bounded(3) == 0) {
+            const auto score = [&]() -> std::optional<qint64> {
+                return random.bounded(5) == 0 ? std::nullopt : std::optional<qint64>(random.bounded(spread));
+            };
+            out.append(versus(tag.constData(), score(), score(), random.bounded(spread), cards, rounds));
+        } else {
+            out.append(solo(tag.constData(), random.bounded(spread), random.bounded(spread), cards, rounds));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(HighscoreEntry)
@@ -45,6 +102,8 @@ class HighscoreRankingTest : public QObject
 private slots:
     void lists_data();
     void lists();
+    void matchesTheFullSort_data();
+    void matchesTheFullSort();
     void exportOrder();
 };
 
@@ -127,6 +186,53 @@ void HighscoreRankingTest::lists()
     QCOMPARE(tags(lists.bestTime), bestTime);
     QCOMPARE(tags(lists.bestFailures), bestFailures);
     QCOMPARE(tags(lists.bestVersus), bestVersus);
+}
+
+void HighscoreRankingTest::matchesTheFullSort_data()
+{
+    QTest::addColumn<QList<HighscoreEntry>>("entries");
+    QTest::addColumn<qsizetype>("limit");
+    QTest::newRow("nothing") << QList<HighscoreEntry>() << qsizetype(10);
+    QTest::newRow("fewer than ten, all ties") << QList<HighscoreEntry>{solo("a", 5, 5), solo("b", 5, 5), solo("c", 5, 5)}
+                                              << qsizetype(10);
+    QTest::newRow("eleven equal: the first ten") << [] {
+        QList<HighscoreEntry> same;
+        for (int i = 0; i < 11; ++i)
+            same.append(solo(QByteArray::number(i).constData(), 7, 7));
+        return same;
+    }() << qsizetype(10);
+    QTest::newRow("best last in the file") << [] {
+        QList<HighscoreEntry> falling;
+        for (int i = 0; i < 30; ++i)
+            falling.append(solo(QByteArray::number(i).constData(), 100 - i, 100 - i));
+        return falling;
+    }() << qsizetype(10);
+    QTest::newRow("20 records, many ties") << randomRecords(1, 20, 3) << qsizetype(10);
+    QTest::newRow("200 records, many ties") << randomRecords(2, 200, 4) << qsizetype(10);
+    QTest::newRow("2000 records, wider figures") << randomRecords(3, 2000, 50) << qsizetype(10);
+    QTest::newRow("limit 1") << randomRecords(4, 300, 5) << qsizetype(1);
+    QTest::newRow("limit 0") << randomRecords(5, 50, 5) << qsizetype(0);
+    QTest::newRow("limit above the count") << randomRecords(6, 40, 3) << qsizetype(100);
+}
+
+// The one-pass ranking gives the same lists, ties in the same order, as a
+// stable sort of all kept records, for every layout, round count and mode.
+void HighscoreRankingTest::matchesTheFullSort()
+{
+    QFETCH(QList<HighscoreEntry>, entries);
+    QFETCH(qsizetype, limit);
+    for (const QString mode : {QStringLiteral("solo"), QStringLiteral("versus"), QStringLiteral("Solo")}) {
+        for (qint64 layout = 0; layout <= 4; ++layout) {
+            for (qint64 rounds = 1; rounds <= 3; ++rounds) {
+                const HighscoreLists expected = fullSortRanking(entries, layout, rounds, mode, limit);
+                const HighscoreLists got = rankHighscores(entries, layout, rounds, mode, limit);
+                const QByteArray where = QStringLiteral("%1, layout %2, %3 rounds").arg(mode).arg(layout).arg(rounds).toUtf8();
+                QVERIFY2(got.bestTime == expected.bestTime, where.constData());
+                QVERIFY2(got.bestFailures == expected.bestFailures, where.constData());
+                QVERIFY2(got.bestVersus == expected.bestVersus, where.constData());
+            }
+        }
+    }
 }
 
 void HighscoreRankingTest::exportOrder()
