@@ -12,6 +12,7 @@ class AlertQueue;
 class UrlOpener;
 class AudioPlayerFactory;
 class PhotoLibrary;
+class Worker;
 
 // What the game model needs of the platform. The application builds the
 // desktop bundle; tests build one of doubles.
@@ -24,6 +25,8 @@ struct Services
     UrlOpener *urlOpener = nullptr;
     AudioPlayerFactory *audio = nullptr;
     PhotoLibrary *photoLibrary = nullptr;
+    // Slow work off the GUI thread; without one it runs on the calling thread.
+    Worker *worker = nullptr;
     // Folder holding Cards/ and Sounds/; empty when the application has none.
     QString resourceDirectory;
     // The per-user application-support folder; the highscores live in its "Vendralo" folder.

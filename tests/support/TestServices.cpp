@@ -33,6 +33,7 @@ Services TestServices::services() const
     s.urlOpener = const_cast<RecordingUrlOpener *>(&opener);
     s.audio = const_cast<FakeAudioPlayerFactory *>(&audio);
     s.photoLibrary = const_cast<FakePhotoLibrary *>(&photos);
+    s.worker = const_cast<ManualWorker *>(&worker);
     s.resourceDirectory = resourceDirectory;
     s.applicationSupportDirectory = supportDir();
     s.now = [] { return QDateTime(QDate(2026, 12, 18), QTime(10, 30)); };

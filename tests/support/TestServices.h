@@ -2,6 +2,7 @@
 
 #include "AlertQueue.h"
 #include "ManualScheduler.h"
+#include "ManualWorker.h"
 #include "NotificationCenter.h"
 #include "Services.h"
 #include "SettingsStore.h"
@@ -12,7 +13,7 @@
 #include <memory>
 
 // A complete bundle of test doubles in a temporary folder: settings file,
-// application-support folder, manual clock, recorded alerts, URLs, sounds
+// application-support folder, manual clock, manual worker, recorded alerts, URLs, sounds
 // and photo library. Notifications posted are recorded in order.
 struct TestServices
 {
@@ -32,6 +33,7 @@ struct TestServices
     std::unique_ptr<SettingsStore> settings;
     NotificationCenter notifications;
     ManualScheduler scheduler;
+    ManualWorker worker;
     AlertQueue alerts{&scheduler};
     RecordingUrlOpener opener;
     FakeAudioPlayerFactory audio;

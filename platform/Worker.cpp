@@ -1,0 +1,29 @@
+#include "Worker.h"
+
+#include <QThread>
+#include <algorithm>
+
+ThreadPoolWorker::ThreadPoolWorker(int threads, QObject *parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
+}
+
+ThreadPoolWorker::~ThreadPoolWorker()
+{
+    // No job may outlive the object its completion is queued to.
+    m_pool.waitForDone();
+}
+
+void ThreadPoolWorker::waitForDone()
+{
+    m_pool.waitForDone();
+}
+
+void ThreadPoolWorker::submit(Job job)
+{
+    m_pool.start([this, job = std::move(job)]() mutable {
+        std::function<void()> done = job();
+        // Queued to this object's thread; dropped if it is destroyed first.
+        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+// Runs slow work (decoding, file work) off the GUI thread and hands its result
+// back to the GUI thread. The job must not touch GUI-thread objects; the
+// completion may. A completion that may arrive after its receiver moved on is
+// the receiver's to drop (a QPointer, a generation count).
+class Worker
+{
+public:
+    virtual ~Worker() = default;
+
+    // Runs job() on a worker thread, then onGuiThread(result) on the thread
+    // that owns the worker.
+    template <typename Job, typename Done>
+    void run(Job job, Done onGuiThread)
+    {
+        using Result = std::decay_t<std::invoke_result_t<Job &>>;
+        submit([job = std::move(job), done = std::move(onGuiThread)]() mutable -> std::function<void()> {
+            auto result = std::make_shared<Result>(job());
+            return [result, done]() mutable { done(std::move(*result)); };
+        });
+    }
+
+protected:
+    // job runs off the GUI thread; what it returns runs on the GUI thread.
+    using Job = std::function<std::function<void()>()>;
+    virtual void submit(Job job) = 0;
+};
+
+// The desktop worker: a thread pool of its own; completions are queued to the
+// thread the worker was made in and run after the current event. Destroying
+// it waits for the jobs already running and drops their completions.
+class ThreadPoolWorker final : public QObject, public Worker
+{
+public:
+    // threads: the most jobs run side by side; 0 takes the ideal thread count.
+    explicit ThreadPoolWorker(int threads = 0, QObject *parent = nullptr);
+    ~ThreadPoolWorker() override;
+
+    // Blocks until every job started so far has finished (their completions
+    // are queued, not run).
+    void waitForDone();
+
+protected:
+    void submit(Job job) override;
+
+private:
+    QThreadPool m_pool;
+};
