@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSize>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class MemoryGame;
-class QEventLoop;
 class QQmlEngine;
 
 // The game's one main window and the preferences window: start-up, window size
@@ -59,9 +59,11 @@ public:
     Q_INVOKABLE void toggleFullScreen();
     Q_INVOKABLE void quit();
 
-    // Asks whether the Pictures folder may be read and waits for the answer.
-    std::optional<bool> askPhotoAccess();
-    bool isAskingPhotoAccess() const { return m_photoAccessLoop != nullptr; }
+    // Asks whether the Pictures folder may be read and returns at once; answer
+    // gets the user's answer when it is given (no value: there is no window to
+    // ask in). Asked again while the question is open, both get the one answer.
+    void askPhotoAccess(std::function<void(std::optional<bool>)> answer);
+    bool isAskingPhotoAccess() const { return !m_photoAccessAnswers.isEmpty(); }
     Q_INVOKABLE void answerPhotoAccess(bool allowed);
 
 signals:
@@ -90,6 +92,5 @@ private:
     std::unique_ptr<QQuickWindow> m_mainWindow; // owns what m_window points to
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
     std::function<void()> m_terminate;
-    QEventLoop *m_photoAccessLoop = nullptr;
-    std::optional<bool> m_photoAccessAnswer;
+    QList<std::function<void(std::optional<bool>)>> m_photoAccessAnswers;
 };
