@@ -151,7 +151,9 @@ void MemoryGame::runTimer(qint64 firstTickMs)
         if (!self)
             return;
         self->tickTimer();
-        self->runTimer(1000);
+        // Unless the tick's observers stopped or restarted the clock.
+        if (self->m_timer && !self->m_timer->isActive())
+            self->runTimer(1000);
     });
 }
 
