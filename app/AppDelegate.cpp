@@ -15,7 +15,6 @@
 #include "Worker.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +24,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 struct AppDelegate::Desktop
 {
@@ -35,8 +35,8 @@ struct AppDelegate::Desktop
     AlertQueue alerts{&scheduler};
     DesktopUrlOpener urlOpener;
     PicturesFolderLibrary photoLibrary{&settings};
-    // Destroyed after the game, whose destructor finishes the highscore writes
-    // still pending, so that quitting loses no result.
+    // Last: destroyed after the game, whose destructor finishes the highscore
+    // writes still pending, and before what the jobs read.
     ThreadPoolWorker worker;
 };
 
@@ -76,7 +76,8 @@ AppDelegate::AppDelegate(QObject *parent)
     m_services.audio = &m_desktop->audio;
     m_services.photoLibrary = &m_desktop->photoLibrary;
     m_services.worker = &m_desktop->worker;
-    m_desktop->photoLibrary.setAccessQuestion([this] { return askPhotoAccess(); });
+    m_desktop->photoLibrary.setAccessQuestion(
+        [this](std::function<void(std::optional<bool>)> answer) { askPhotoAccess(std::move(answer)); });
     m_services.resourceDirectory = ResourceLocator::resourceDirectory();
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
 }
@@ -376,27 +377,28 @@ void AppDelegate::showPreferences()
     m_preferencesWindow->requestActivate();
 }
 
-std::optional<bool> AppDelegate::askPhotoAccess()
+void AppDelegate::askPhotoAccess(std::function<void(std::optional<bool>)> answer)
 {
-    if (!m_window || m_photoAccessLoop)
-        return std::nullopt;
-    // Dealing waits for the answer; the dialog is modal, so the board takes no taps meanwhile.
-    QEventLoop loop;
-    m_photoAccessLoop = &loop;
-    m_photoAccessAnswer.reset();
-    emit photoAccessQuestionChanged();
-    loop.exec();
-    m_photoAccessLoop = nullptr;
-    emit photoAccessQuestionChanged();
-    return m_photoAccessAnswer;
+    if (!m_window) {
+        answer(std::nullopt);
+        return;
+    }
+    // The deal that asks waits for the answer; the dialog is modal, so the
+    // board takes no taps meanwhile, and the window keeps drawing.
+    const bool alreadyAsking = isAskingPhotoAccess();
+    m_photoAccessAnswers.append(std::move(answer));
+    if (!alreadyAsking)
+        emit photoAccessQuestionChanged();
 }
 
 void AppDelegate::answerPhotoAccess(bool allowed)
 {
-    if (!m_photoAccessLoop)
+    if (!isAskingPhotoAccess())
         return;
-    m_photoAccessAnswer = allowed;
-    m_photoAccessLoop->quit();
+    const QList<std::function<void(std::optional<bool>)>> answers = std::exchange(m_photoAccessAnswers, {});
+    emit photoAccessQuestionChanged();
+    for (const auto &answer : answers)
+        answer(allowed);
 }
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QMargins>
 #include <QPoint>
+#include <QList>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSize>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class MemoryGame;
-class QEventLoop;
 class QQmlEngine;
 
 // The game's one main window and the preferences window: start-up, window size
@@ -61,9 +61,11 @@ public:
     Q_INVOKABLE void toggleFullScreen();
     Q_INVOKABLE void quit();
 
-    // Asks whether the Pictures folder may be read and waits for the answer.
-    std::optional<bool> askPhotoAccess();
-    bool isAskingPhotoAccess() const { return m_photoAccessLoop != nullptr; }
+    // Asks whether the Pictures folder may be read and returns at once; answer
+    // gets the user's answer when it is given (no value: there is no window to
+    // ask in). Asked again while the question is open, both get the one answer.
+    void askPhotoAccess(std::function<void(std::optional<bool>)> answer);
+    bool isAskingPhotoAccess() const { return !m_photoAccessAnswers.isEmpty(); }
     Q_INVOKABLE void answerPhotoAccess(bool allowed);
 
 signals:
@@ -103,6 +105,5 @@ private:
     QPoint m_normalPosition; // where the window was before full screen
     bool m_hasNormalPosition = false;
     QMargins m_frameMargins; // as last seen; none until the window manager frames the window
-    QEventLoop *m_photoAccessLoop = nullptr;
-    std::optional<bool> m_photoAccessAnswer;
+    QList<std::function<void(std::optional<bool>)>> m_photoAccessAnswers;
 };

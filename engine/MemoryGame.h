@@ -21,6 +21,8 @@ class HighscoreStore;
 class HighscoreWorkQueue;
 struct HighscoreLists;
 struct PhotoAlbum;
+enum class PhotoAuthorization;
+class PhotoLibrary;
 
 // The one game model: board, players, scores, rounds, time, texts and the
 // highscore lists. Views only read it, write the three names and the versus
@@ -187,13 +189,28 @@ private:
     void finishVersusGame();
     void startTimer();
     void stopTimer();
+    // The clock stands still while a deal waits for the user; resuming keeps
+    // the part of the second that had passed.
+    void pauseTimer();
+    void resumeTimer();
+    void runTimer(qint64 firstTickMs);
+    void tickTimer();
     void updateHeaderForCurrentTurn();
 
     // Dealing (MemoryGameDealing.cpp); the deck folder itself is a DeckFolder.
-    void loadRound(int round);
-    QList<QImage> loadImagesFromBundle();
-    QList<QImage> loadImagesFromPhotoLibrary();
-    std::optional<PhotoAlbum> fetchPhotoAlbum(const QString &name);
+    // A deal sets the round and its header at once; the pictures are drawn on
+    // the worker and the board is published later, in one step, unless the
+    // game has moved on meanwhile. afterDeal runs once the outcome is
+    // published, whatever it is.
+    struct Deal;
+    struct DrawnPictures;
+    void loadRound(int round, std::function<void()> afterDeal = {});
+    void dealFromPhotoLibrary(const std::shared_ptr<const Deal> &deal, PhotoAuthorization status);
+    void drawPictures(const std::shared_ptr<const Deal> &deal, std::function<DrawnPictures()> draw);
+    void publishDeal(const Deal &deal, QList<QImage> pictures);
+    static DrawnPictures loadImagesFromBundle(const Deal &deal);
+    static DrawnPictures loadImagesFromPhotoLibrary(const Deal &deal);
+    static std::optional<PhotoAlbum> fetchPhotoAlbum(PhotoLibrary *library, const QString &name);
     void showLocalizedAlert(const char *messageKey, const char *informativeTextKey = nullptr);
 
     // Sounds (MemoryGameSounds.cpp), played by m_sounds.
@@ -242,6 +259,9 @@ private:
     bool m_isCheckingPair = false;
     TaskHandle m_timer;
     bool m_timerStarted = false;
+    qint64 m_lastTickMs = 0;      // scheduler time of the last tick, or of the start
+    bool m_timerPaused = false;
+    qint64 m_pausedUntilTickMs = 0; // what was left of the second at the pause
     SoundEffects m_sounds;
     // Counts started games, so that a turn-back scheduled in one game leaves a later one alone.
     quint64 m_gameNumber = 0;
@@ -249,4 +269,8 @@ private:
     std::unique_ptr<HighscoreWorkQueue> m_highscoreWork;
     // Counts computations and resets of the lists; a result of an earlier one is dropped.
     quint64 m_highscoreListsRequest = 0;
+    // Counts deals (and games ended), so that a deal finishing after the game
+    // moved on is dropped. While one is pending the board takes no taps.
+    quint64 m_dealNumber = 0;
+    bool m_dealPending = false;
 };

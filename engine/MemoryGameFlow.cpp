@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #include <QPointer>
+#include <algorithm>
 
 void MemoryGame::startNewGame()
 {
@@ -50,13 +51,15 @@ void MemoryGame::advanceToNextRoundIfNeeded()
 {
     if (m_currentRound < totalRounds()) {
         setCurrentRound(m_currentRound + 1);
-        loadRound(m_currentRound);
-        if (m_isVersusMode)
-            setHeaderText(Localization::format("player_starts_round",
-                                               {currentPlayerInLine(), QString::number(m_currentRound)}));
-        else
-            setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
-                                                                   QString::number(totalRounds())}));
+        // The round's header follows the deal's outcome, a failed one included.
+        loadRound(m_currentRound, [this] {
+            if (m_isVersusMode)
+                setHeaderText(Localization::format("player_starts_round",
+                                                   {currentPlayerInLine(), QString::number(m_currentRound)}));
+            else
+                setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
+                                                                       QString::number(totalRounds())}));
+        });
         return;
     }
     playDoneSound();
@@ -120,6 +123,9 @@ void MemoryGame::endGame()
     setHeaderText(QString());
     m_firstSelectedIndex.reset();
     m_isCheckingPair = false;
+    // A deal still on its way is for a game that is over.
+    ++m_dealNumber;
+    m_dealPending = false;
     setIsGameActive(false);
     announceGameStatus(false);
 }
@@ -127,11 +133,34 @@ void MemoryGame::endGame()
 void MemoryGame::startTimer()
 {
     stopTimer();
+    runTimer(1000);
+}
+
+void MemoryGame::runTimer(qint64 firstTickMs)
+{
     QPointer<MemoryGame> self(this);
-    m_timer = m_services.scheduler->repeating(1000, [self] {
-        if (self)
-            self->setElapsedSeconds(self->m_elapsedSeconds + 1);
+    m_lastTickMs = m_services.scheduler->nowMs() - (1000 - firstTickMs);
+    if (firstTickMs >= 1000) {
+        m_timer = m_services.scheduler->repeating(1000, [self] {
+            if (self)
+                self->tickTimer();
+        });
+        return;
+    }
+    m_timer = m_services.scheduler->after(static_cast<int>(firstTickMs), [self] {
+        if (!self)
+            return;
+        self->tickTimer();
+        // Unless the tick's observers stopped or restarted the clock.
+        if (self->m_timer && !self->m_timer->isActive())
+            self->runTimer(1000);
     });
+}
+
+void MemoryGame::tickTimer()
+{
+    m_lastTickMs = m_services.scheduler->nowMs();
+    setElapsedSeconds(m_elapsedSeconds + 1);
 }
 
 void MemoryGame::stopTimer()
@@ -139,6 +168,25 @@ void MemoryGame::stopTimer()
     if (m_timer)
         m_timer->stop();
     m_timer.reset();
+    m_timerPaused = false;
+}
+
+void MemoryGame::pauseTimer()
+{
+    if (!m_timer || !m_timer->isActive())
+        return;
+    const qint64 sinceTick = m_services.scheduler->nowMs() - m_lastTickMs;
+    m_pausedUntilTickMs = std::clamp<qint64>(1000 - sinceTick, 1, 1000);
+    stopTimer();
+    m_timerPaused = true;
+}
+
+void MemoryGame::resumeTimer()
+{
+    if (!m_timerPaused)
+        return;
+    m_timerPaused = false;
+    runTimer(m_pausedUntilTickMs);
 }
 
 void MemoryGame::updateHeaderForCurrentTurn()

@@ -17,7 +17,8 @@ void MemoryGame::flipCardWithId(const QString &cardId)
 
 void MemoryGame::flipCard(const MemoryCard &card)
 {
-    if (!m_isGameActive || m_isCheckingPair)
+    // While a deal is pending the board on show is being replaced.
+    if (!m_isGameActive || m_isCheckingPair || m_dealPending)
         return;
     const QList<MemoryCard> &board = cards();
     int index = -1;

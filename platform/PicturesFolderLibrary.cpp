@@ -78,18 +78,26 @@ PhotoAuthorization PicturesFolderLibrary::authorizationStatus()
     return PhotoAuthorization::NotDetermined;
 }
 
-PhotoAuthorization PicturesFolderLibrary::requestAuthorization()
+void PicturesFolderLibrary::requestAuthorization(std::function<void(PhotoAuthorization)> answer)
 {
     const PhotoAuthorization status = authorizationStatus();
-    if (status != PhotoAuthorization::NotDetermined)
-        return status;
-    if (!m_question)
-        return PhotoAuthorization::Denied;
-    const std::optional<bool> answer = m_question();
-    if (!answer)
-        return PhotoAuthorization::Denied; // asked again next time
-    m_settings->setString(accessKey, *answer ? authorizedValue : deniedValue);
-    return *answer ? PhotoAuthorization::Authorized : PhotoAuthorization::Denied;
+    if (status != PhotoAuthorization::NotDetermined) {
+        answer(status);
+        return;
+    }
+    if (!m_question) {
+        answer(PhotoAuthorization::Denied);
+        return;
+    }
+    SettingsStore *settings = m_settings;
+    m_question([settings, answer = std::move(answer)](std::optional<bool> allowed) {
+        if (!allowed) {
+            answer(PhotoAuthorization::Denied); // asked again next time
+            return;
+        }
+        settings->setString(accessKey, *allowed ? authorizedValue : deniedValue);
+        answer(*allowed ? PhotoAuthorization::Authorized : PhotoAuthorization::Denied);
+    });
 }
 
 QList<PhotoAlbum> PicturesFolderLibrary::userAlbums()

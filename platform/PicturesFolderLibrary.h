@@ -20,13 +20,13 @@ class SettingsStore;
 class PicturesFolderLibrary final : public PhotoLibrary
 {
 public:
-    // Asks the user whether Vendralo may read the Pictures folder: true allows,
-    // false refuses, no value means the question went away unanswered (the
-    // program is quitting), which is not stored. requestAuthorization() calls it on the main thread in the
-    // middle of dealing a round and needs the answer before it returns, so the
-    // application shows a modal dialog (which keeps taps off the board) and
-    // spins a local QEventLoop until the user answers. Tests answer directly.
-    using AccessQuestion = std::function<std::optional<bool>()>;
+    // Asks the user whether Vendralo may read the Pictures folder and calls
+    // answer, on the main thread, when the user has answered: true allows,
+    // false refuses, no value means the question went away unanswered, which
+    // is not stored. The application shows a dialog and returns at once; the
+    // deal that asked waits for the answer without blocking anything. Tests
+    // answer directly.
+    using AccessQuestion = std::function<void(std::function<void(std::optional<bool>)> answer)>;
 
     static inline const QString accessKey = QStringLiteral("PicturesAccess");
 
@@ -38,7 +38,7 @@ public:
     QString rootPath() const { return m_root; }
 
     PhotoAuthorization authorizationStatus() override;
-    PhotoAuthorization requestAuthorization() override;
+    void requestAuthorization(std::function<void(PhotoAuthorization)> answer) override;
     QList<PhotoAlbum> userAlbums() override;
     QStringList imageAssets() override;
     QStringList assetsInAlbum(const PhotoAlbum &album) override;

@@ -10,20 +10,28 @@
 // once with every core.
 // Memory: the peak resident memory of dealing a 40-card board from the
 // photographs, above the idle process.
+// Photo library: a deal of 20 pairs from a Pictures folder of 20 JPEG
+// photographs of 4000 x 3000, as the game deals it (on its worker, the board
+// published through the event loop), against decoding the same 20 files on
+// the same threads; and the longest gap between the ticks of a 1 ms timer on
+// the GUI thread while the deal runs.
 #include "AlertQueue.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
 #include "NotificationCenter.h"
 #include "PictureDecoding.h"
+#include "PicturesFolderLibrary.h"
 #include "Scheduler.h"
 #include "Services.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "Worker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -32,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cstdio>
@@ -44,10 +53,16 @@ const QString pngDeck = QStringLiteral("Png512");
 const QString photoDeck = QStringLiteral("Photos4000");
 constexpr int pngCount = 30;
 constexpr int photoCount = 200;
+constexpr int picturesFolderCount = 20;
 
 QString fixtureRoot()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
+}
+
+QString picturesFolder()
+{
+    return fixtureRoot() + QStringLiteral("/Pictures");
 }
 
 QString deckFolder(const QString &deck)
@@ -89,9 +104,9 @@ QImage syntheticPhoto(const QSize &size, quint32 seed)
     return image;
 }
 
-void makeDeck(const QString &deck, int count, const QSize &size, const char *format, const char *suffix, int quality)
+void makePictures(const QString &folder, int count, const QSize &size, const char *format, const char *suffix,
+                  int quality)
 {
-    const QString folder = deckFolder(deck);
     QDir dir(folder);
     if (dir.entryList(QDir::Files).size() == count)
         return;
@@ -105,6 +120,11 @@ void makeDeck(const QString &deck, int count, const QSize &size, const char *for
         const QString path = QStringLiteral("%1/picture%2.%3").arg(folder).arg(i, 3, 10, QLatin1Char('0')).arg(suffix);
         syntheticPhoto(size, 1000 + quint32(i)).save(path, format, quality);
     });
+}
+
+void makeDeck(const QString &deck, int count, const QSize &size, const char *format, const char *suffix, int quality)
+{
+    makePictures(deckFolder(deck), count, size, format, suffix, quality);
 }
 
 qint64 procStatusKB(const char *field)
@@ -268,6 +288,143 @@ int runMemory(bool oneCore)
     return 0;
 }
 
+// The longest wait of the GUI thread's event loop while it runs: a 1 ms timer
+// notes the largest gap between its ticks (and since the start).
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        note();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+
+private:
+    void note()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+int runPhotos(bool oneCore)
+{
+    Rig rig;
+    ThreadPoolWorker worker;
+    PicturesFolderLibrary library(rig.settings.get(), picturesFolder());
+    rig.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
+    rig.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
+    rig.services.worker = &worker;
+    rig.services.photoLibrary = &library;
+    MemoryGame game(rig.services);
+    const QStringList files = library.imageAssets();
+    if (files.size() != picturesFolderCount) {
+        std::fprintf(stderr, "the Pictures folder holds %d pictures, not %d\n", int(files.size()), picturesFolderCount);
+        return 1;
+    }
+    // The deal decodes on the global pool, its worker thread taking part, or
+    // on the worker thread alone when the pool has a single thread; the floor
+    // does the same from this thread.
+    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    const bool serial = poolThreads <= 1;
+    if (serial)
+        std::printf("%s (1 thread decodes):\n", oneCore ? "one core" : "every core");
+    else
+        std::printf("%s (%d threads decode: the pool's %d and the one that waits):\n",
+                    oneCore ? "one core" : "every core", poolThreads + 1, poolThreads);
+
+    StallMeter meter;
+    QElapsedTimer clock;
+    auto timeDeal = [&](double *stall) {
+        QEventLoop loop;
+        bool dealt = false;
+        const QMetaObject::Connection done = QObject::connect(&game, &MemoryGame::cardsChanged, &loop, [&] {
+            dealt = true;
+            loop.quit();
+        });
+        meter.start();
+        clock.start();
+        MemoryGameInternals::loadRound(game, 1);
+        if (!dealt)
+            loop.exec();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        *stall = meter.stop();
+        QObject::disconnect(done);
+        if (game.cards().size() != 40) {
+            std::fprintf(stderr, "photo deal failed: %s\n", qPrintable(game.headerText()));
+            std::exit(1);
+        }
+        return ms;
+    };
+    auto timeFloor = [&] {
+        const auto decode = [](const QString &file) { return decodePictureToFill(file, QSize(512, 512)); };
+        clock.start();
+        QList<QImage> decoded;
+        if (serial) {
+            for (const QString &file : files)
+                decoded.append(decode(file));
+        } else {
+            decoded = QtConcurrent::blockingMapped<QList<QImage>>(files, decode);
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        for (const QImage &picture : decoded) {
+            if (picture.isNull())
+                std::exit(2);
+        }
+        return ms;
+    };
+
+    QList<double> deals;
+    QList<double> floors;
+    QList<double> ratios;
+    QList<double> stalls;
+    constexpr int rounds = 15;
+    for (int i = 0; i < rounds + 2; ++i) {
+        double stall = 0;
+        double dealMs = 0;
+        double floorMs = 0;
+        if (i % 2) {
+            floorMs = timeFloor();
+            dealMs = timeDeal(&stall);
+        } else {
+            dealMs = timeDeal(&stall);
+            floorMs = timeFloor();
+        }
+        if (i >= 2) {
+            deals.append(dealMs);
+            floors.append(floorMs);
+            ratios.append(dealMs / floorMs);
+            stalls.append(stall);
+        }
+    }
+    const auto [lowRatio, highRatio] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("  Pictures folder, 20 photographs of 4000 x 3000: deal 20 pairs %7.1f ms   decode the same 20 on the "
+                "same threads %7.1f ms   ratio %.2f (%.2f-%.2f)\n",
+                median(deals), median(floors), median(ratios), *lowRatio, *highRatio);
+    std::printf("  longest GUI-thread stall during a deal: median %.1f ms, worst %.1f ms (of %d deals)\n",
+                median(stalls), *std::max_element(stalls.begin(), stalls.end()), int(stalls.size()));
+    return 0;
+}
+
 void pinToOneCore()
 {
     cpu_set_t allowed;
@@ -314,15 +471,22 @@ int main(int argc, char *argv[])
         return runSpeed(oneCore);
     if (args.contains(QStringLiteral("--memory")))
         return runMemory(oneCore);
+    if (args.contains(QStringLiteral("--photos")))
+        return runPhotos(oneCore);
 
     makeDeck(pngDeck, pngCount, QSize(512, 512), "PNG", "png", -1);
     makeDeck(photoDeck, photoCount, QSize(4000, 3000), "JPEG", "jpg", 90);
+    makePictures(picturesFolder(), picturesFolderCount, QSize(4000, 3000), "JPEG", "jpg", 90);
     const QString exe = QCoreApplication::applicationFilePath();
     std::printf("Dealing (median of repeated deals, %d cores here)\n", QThread::idealThreadCount());
     std::fflush(stdout);
     int failures = 0;
     failures += runChild(exe, {QStringLiteral("--speed"), QStringLiteral("--one-core")});
     failures += runChild(exe, {QStringLiteral("--speed")});
+    std::printf("Photo library (the game's worker and event loop)\n");
+    std::fflush(stdout);
+    failures += runChild(exe, {QStringLiteral("--photos"), QStringLiteral("--one-core")});
+    failures += runChild(exe, {QStringLiteral("--photos")});
     std::printf("Peak memory (each in a fresh process)\n");
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--memory"), QStringLiteral("--one-core")});

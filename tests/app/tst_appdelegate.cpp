@@ -438,21 +438,28 @@ void TestAppDelegate::alertsAreShownOneAfterTheOther()
 void TestAppDelegate::photoAccessQuestionWaitsForTheAnswer()
 {
     App app;
+    // Without a window there is no one to ask: no answer, at once.
+    std::optional<std::optional<bool>> early;
+    app.delegate = std::make_unique<AppDelegate>(app.env.services(), [] {});
+    app.delegate->askPhotoAccess([&](std::optional<bool> answer) { early = answer; });
+    QCOMPARE(early, std::optional<std::optional<bool>>(std::optional<bool>()));
+    QVERIFY(!app.delegate->isAskingPhotoAccess());
+
     QQuickWindow *window = app.launch();
     QVERIFY(window);
-    QObject *dialog = nullptr;
     for (bool allow : {true, false}) {
-        bool sawQuestion = false;
-        QTimer::singleShot(0, [&] {
-            dialog = window->findChild<QObject *>("photoAccessDialog");
-            sawQuestion = dialog && dialog->property("visible").toBool() && app.delegate->isAskingPhotoAccess();
-            if (dialog)
-                QMetaObject::invokeMethod(dialog, allow ? "accept" : "reject");
-            else
-                app.delegate->answerPhotoAccess(!allow); // ends the wait; the comparison below fails
-        });
-        QCOMPARE(app.delegate->askPhotoAccess(), allow);
-        QVERIFY(sawQuestion);
+        // The question returns at once: the caller waits for the answer, nobody spins.
+        QList<std::optional<bool>> answers;
+        app.delegate->askPhotoAccess([&](std::optional<bool> answer) { answers.append(answer); });
+        app.delegate->askPhotoAccess([&](std::optional<bool> answer) { answers.append(answer); });
+        QVERIFY(answers.isEmpty());
+        QVERIFY(app.delegate->isAskingPhotoAccess());
+        QObject *dialog = window->findChild<QObject *>("photoAccessDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QMetaObject::invokeMethod(dialog, allow ? "accept" : "reject");
+        // Both askers get the one answer.
+        QTRY_COMPARE(answers, (QList<std::optional<bool>>{allow, allow}));
         QVERIFY(!app.delegate->isAskingPhotoAccess());
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }

@@ -55,6 +55,22 @@ void savePictureAtBytes(const QByteArray &path)
     ::close(fd);
 }
 
+// A question the user answers at once with what answer() gives.
+template <typename F>
+PicturesFolderLibrary::AccessQuestion answering(F answer)
+{
+    return [answer](std::function<void(std::optional<bool>)> done) mutable { done(answer()); };
+}
+
+// The status a request gives when it is answered before it returns; a value
+// outside the enumeration when it is still waiting.
+PhotoAuthorization request(PicturesFolderLibrary &library)
+{
+    std::optional<PhotoAuthorization> answer;
+    library.requestAuthorization([&answer](PhotoAuthorization status) { answer = status; });
+    return answer.value_or(static_cast<PhotoAuthorization>(-1));
+}
+
 QStringList relativeTo(const QString &root, QStringList paths)
 {
     for (QString &p : paths)
@@ -108,6 +124,7 @@ private slots:
     void askingOnce_data();
     void askingOnce();
     void noQuestionToAsk();
+    void questionAnsweredLater();
     void unansweredQuestionIsAskedAgain();
     void restrictedIsNeverAsked();
     void albums();
@@ -185,12 +202,12 @@ void PicturesFolderTest::askingOnce()
     int asked = 0;
     {
         PicturesFolderLibrary library(m_settings.get(), m_root);
-        library.setAccessQuestion([&] {
+        library.setAccessQuestion(answering([&] {
             ++asked;
             return allow;
-        });
-        QCOMPARE(library.requestAuthorization(), status);
-        QCOMPARE(library.requestAuthorization(), status);
+        }));
+        QCOMPARE(request(library), status);
+        QCOMPARE(request(library), status);
         QCOMPARE(library.authorizationStatus(), status);
     }
     QCOMPARE(asked, 1);
@@ -198,18 +215,35 @@ void PicturesFolderTest::askingOnce()
     // The answer outlives the program.
     SettingsStore reopened(m_settings->fileName());
     PicturesFolderLibrary later(&reopened, m_root);
-    later.setAccessQuestion([&] {
+    later.setAccessQuestion(answering([&] {
         ++asked;
         return !allow;
-    });
-    QCOMPARE(later.requestAuthorization(), status);
+    }));
+    QCOMPARE(request(later), status);
     QCOMPARE(asked, 1);
+}
+
+void PicturesFolderTest::questionAnsweredLater()
+{
+    // The question returns at once; the request is answered when the user is.
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+    std::function<void(std::optional<bool>)> pending;
+    library.setAccessQuestion([&](std::function<void(std::optional<bool>)> answer) { pending = std::move(answer); });
+    std::optional<PhotoAuthorization> answered;
+    library.requestAuthorization([&](PhotoAuthorization status) { answered = status; });
+    QVERIFY(pending);
+    QVERIFY(!answered);
+    QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
+    pending(true);
+    QCOMPARE(answered, std::optional<PhotoAuthorization>(PhotoAuthorization::Authorized));
+    QCOMPARE(library.authorizationStatus(), PhotoAuthorization::Authorized);
+    QCOMPARE(m_settings->string(PicturesFolderLibrary::accessKey), std::optional<QString>(QStringLiteral("authorized")));
 }
 
 void PicturesFolderTest::noQuestionToAsk()
 {
     PicturesFolderLibrary library(m_settings.get(), m_root);
-    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Denied);
+    QCOMPARE(request(library), PhotoAuthorization::Denied);
     QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
     QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
 }
@@ -218,18 +252,18 @@ void PicturesFolderTest::unansweredQuestionIsAskedAgain()
 {
     PicturesFolderLibrary library(m_settings.get(), m_root);
     int asked = 0;
-    library.setAccessQuestion([&]() -> std::optional<bool> {
+    library.setAccessQuestion(answering([&]() -> std::optional<bool> {
         ++asked;
         return std::nullopt;
-    });
-    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Denied);
+    }));
+    QCOMPARE(request(library), PhotoAuthorization::Denied);
     QCOMPARE(library.authorizationStatus(), PhotoAuthorization::NotDetermined);
     QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
-    library.setAccessQuestion([&]() -> std::optional<bool> {
+    library.setAccessQuestion(answering([&]() -> std::optional<bool> {
         ++asked;
         return true;
-    });
-    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Authorized);
+    }));
+    QCOMPARE(request(library), PhotoAuthorization::Authorized);
     QCOMPARE(asked, 2);
 }
 
@@ -237,11 +271,11 @@ void PicturesFolderTest::restrictedIsNeverAsked()
 {
     PicturesFolderLibrary library(m_settings.get(), m_dir->filePath(QStringLiteral("NoPictures")));
     bool asked = false;
-    library.setAccessQuestion([&] {
+    library.setAccessQuestion(answering([&] {
         asked = true;
         return true;
-    });
-    QCOMPARE(library.requestAuthorization(), PhotoAuthorization::Restricted);
+    }));
+    QCOMPARE(request(library), PhotoAuthorization::Restricted);
     QVERIFY(!asked);
     QVERIFY(!m_settings->contains(PicturesFolderLibrary::accessKey));
 }
@@ -354,10 +388,10 @@ void PicturesFolderTest::gameDealsFromAnAlbum()
         savePicture(QStringLiteral("%1/Zoo/animal%2.jpg").arg(m_root).arg(i), QSize(800, 600), "JPEG");
     PicturesFolderLibrary library(t.settings.get(), m_root);
     int asked = 0;
-    library.setAccessQuestion([&] {
+    library.setAccessQuestion(answering([&] {
         ++asked;
         return true;
-    });
+    }));
     Services services = t.services();
     services.photoLibrary = &library;
     MemoryGame game(services);

@@ -18,6 +18,15 @@ bool ManualWorker::runNext()
     return true;
 }
 
+bool ManualWorker::runNewest()
+{
+    if (m_jobs.isEmpty())
+        return false;
+    Job job = m_jobs.takeLast();
+    job()();
+    return true;
+}
+
 void ManualWorker::runAll()
 {
     while (runNext()) {

@@ -16,6 +16,8 @@ public:
     int pendingCount() const { return static_cast<int>(m_jobs.size()); }
     // Runs the oldest waiting job and its completion; false when none waits.
     bool runNext();
+    // Runs the newest waiting job and its completion, so that an older one finishes last.
+    bool runNewest();
     // Runs every waiting job, and those their completions start, oldest first.
     void runAll();
 

@@ -49,9 +49,33 @@ QStringList FakePhotoLibrary::imageAssets()
     return ids;
 }
 
+void FakePhotoLibrary::requestAuthorization(std::function<void(PhotoAuthorization)> done)
+{
+    ++requests;
+    if (holdRequests) {
+        m_held.append(std::move(done));
+        return;
+    }
+    if (status == PhotoAuthorization::NotDetermined)
+        status = answer;
+    done(status);
+}
+
+void FakePhotoLibrary::answerHeldRequests()
+{
+    const QList<std::function<void(PhotoAuthorization)>> held = std::exchange(m_held, {});
+    if (status == PhotoAuthorization::NotDetermined)
+        status = answer;
+    for (const auto &done : held)
+        done(status);
+}
+
 QImage FakePhotoLibrary::requestImage(const QString &asset, const QSize &target)
 {
-    requestedSizes.append(target);
+    {
+        QMutexLocker lock(&m_requestMutex);
+        requestedSizes.append(target);
+    }
     for (const Asset &a : assets) {
         if (a.id == asset)
             return a.image;

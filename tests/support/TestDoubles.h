@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QUrl>
 
 class RecordingUrlOpener final : public UrlOpener
@@ -43,7 +44,9 @@ public:
     QStringList playedNames() const;
 };
 
-// A photo library in memory with a settable authorisation state.
+// A photo library in memory with a settable authorisation state. A request
+// is answered at once, or, while holdRequests is set, when the test calls
+// answerHeldRequests(). Pictures may be requested from several threads.
 class FakePhotoLibrary final : public PhotoLibrary
 {
 public:
@@ -55,13 +58,10 @@ public:
     };
 
     PhotoAuthorization authorizationStatus() override { return status; }
-    PhotoAuthorization requestAuthorization() override
-    {
-        ++requests;
-        if (status == PhotoAuthorization::NotDetermined)
-            status = answer;
-        return status;
-    }
+    void requestAuthorization(std::function<void(PhotoAuthorization)> done) override;
+    // Answers the requests held so far, oldest first, as an immediate request would be answered.
+    void answerHeldRequests();
+    int heldRequests() const { return static_cast<int>(m_held.size()); }
     QList<PhotoAlbum> userAlbums() override { return albums; }
     QStringList imageAssets() override;
     QStringList assetsInAlbum(const PhotoAlbum &album) override { return albumAssets.value(album.identifier); }
@@ -69,9 +69,14 @@ public:
 
     PhotoAuthorization status = PhotoAuthorization::Authorized;
     PhotoAuthorization answer = PhotoAuthorization::Authorized; // given to a request
+    bool holdRequests = false;
     int requests = 0;
     QList<Asset> assets;
     QList<PhotoAlbum> albums;
     QHash<QString, QStringList> albumAssets; // album identifier -> asset ids
     QList<QSize> requestedSizes;
+
+private:
+    QList<std::function<void(PhotoAuthorization)>> m_held;
+    QMutex m_requestMutex;
 };
