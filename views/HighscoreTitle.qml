@@ -2,8 +2,9 @@ import QtQuick
 import Vendralo
 
 Text {
+    property real textScale: 1
     textFormat: Text.PlainText
-    font.pixelSize: 13
+    font.pixelSize: Math.round(13 * textScale)
     font.weight: Font.DemiBold
     color: Theme.secondaryLabel
     Accessible.role: Accessible.Heading

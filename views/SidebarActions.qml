@@ -9,12 +9,14 @@ ColumnLayout {
     id: actions
 
     required property MemoryGame game
+    property real textScale: 1
 
     spacing: 4
 
     SidebarButton {
         objectName: "resetHighscoresButton"
         Layout.topMargin: 10
+        textScale: actions.textScale
         text: qsTrId("reset_highscores")
         onActivated: actions.game.resetHighscores()
     }
@@ -22,6 +24,7 @@ ColumnLayout {
     SidebarButton {
         objectName: "openHighscoresButton"
         Layout.topMargin: 6
+        textScale: actions.textScale
         text: qsTrId("open_highscores_html")
         onActivated: actions.game.openHighscoresHTML()
     }
@@ -31,9 +34,12 @@ ColumnLayout {
         objectName: "versusModeCheckBox"
         Layout.bottomMargin: 8
         text: qsTrId("versus_mode")
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * actions.textScale)
         font.weight: Font.DemiBold
         enabled: !actions.game.isGameActive
+        // Return toggles it as Space does.
+        Keys.onReturnPressed: if (enabled) toggle()
+        Keys.onEnterPressed: if (enabled) toggle()
         // Bound through checked, not a click handler: the accessible toggle
         // only changes checked.
         onCheckedChanged: {
@@ -57,6 +63,7 @@ ColumnLayout {
         objectName: "endGameButton"
         Layout.topMargin: 6
         visible: actions.game.isGameActive
+        textScale: actions.textScale
         text: qsTrId("end_game")
         palette.buttonText: Theme.red
         onActivated: actions.game.endGame()
