@@ -16,6 +16,8 @@ Column {
     // Under the title of a list that has no entry yet.
     component EmptyListNote: Text {
         property real textScale: 1
+        width: parent ? parent.width : implicitWidth
+        wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: qsTrId("no_results_yet")
         font.pixelSize: Math.round(12 * textScale)

@@ -15,6 +15,7 @@ ColumnLayout {
 
     SidebarButton {
         objectName: "resetHighscoresButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 10
         textScale: actions.textScale
         text: qsTrId("reset_highscores")
@@ -23,6 +24,7 @@ ColumnLayout {
 
     SidebarButton {
         objectName: "openHighscoresButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 6
         textScale: actions.textScale
         text: qsTrId("open_highscores_html")
@@ -32,6 +34,7 @@ ColumnLayout {
     CheckBox {
         id: versusBox
         objectName: "versusModeCheckBox"
+        Layout.maximumWidth: actions.width
         Layout.bottomMargin: 8
         text: qsTrId("versus_mode")
         font.pixelSize: Math.round(13 * actions.textScale)
@@ -61,6 +64,7 @@ ColumnLayout {
 
     SidebarButton {
         objectName: "endGameButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 6
         visible: actions.game.isGameActive
         textScale: actions.textScale

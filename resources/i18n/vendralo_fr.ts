@@ -343,7 +343,7 @@
     </message>
     <message id="no_results_yet">
         <source>No results yet</source>
-        <translation>Aucun résultat pour l’instant</translation>
+        <translation>Pas encore de résultat</translation>
     </message>
     <message id="current_turn">
         <source>Their turn</source>
