@@ -35,6 +35,7 @@ Item {
         // A long line shrinks first, then wraps; it is never cut, so every
         // figure of a result stays readable.
         wrapMode: wraps ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+        maximumLineCount: 3
         fontSizeMode: wraps ? Text.Fit : Text.HorizontalFit
         font.pixelSize: wraps ? ViewMetrics.headerMinimumFontSize : ViewMetrics.headerFontSize
         minimumPixelSize: wraps ? 10 : ViewMetrics.headerMinimumFontSize

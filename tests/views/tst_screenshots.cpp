@@ -115,7 +115,7 @@ void checkHeaderWhole(ViewHarness &h, const Shot &shot)
     QCOMPARE(label->property("text").toString(), h.game->headerText());
     QVERIFY(!label->property("truncated").toBool());
     const int lines = label->property("lineCount").toInt();
-    QVERIFY2(lines >= 1 && lines <= 2, qPrintable(QString::number(lines)));
+    QVERIFY2(lines >= 1 && lines <= 3, qPrintable(QString::number(lines)));
     QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
              qPrintable(QString::number(label->property("contentWidth").toReal())));
     QVERIFY(label->property("contentHeight").toReal() <= label->height() + 0.5);
@@ -410,6 +410,7 @@ void ScreenshotTest::longResultStaysWhole_data()
     QTest::addRow("en short") << "en" << "Ada Lovelace" << 1 << 1;
     QTest::addRow("de wide") << "de" << "WWWWWWW MMMMMMM WWWWWWW MMMMMM" << 12 << 2;
     QTest::addRow("en one word") << "en" << "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM" << 7 << 2;
+    QTest::addRow("de 90") << "de" << QString(QStringLiteral("WWWWWWW MMMMMMM WWWWWWW MMMMMM ")).repeated(3).trimmed() << 12 << 3;
 }
 
 void ScreenshotTest::longResultStaysWhole()
