@@ -64,6 +64,7 @@ private slots:
     void cardSizeFollowsTheWindow();
     void accessibleNamesAndActions();
     void accessibleStateFollowsEnabled();
+    void promptFollowsTheMode();
 };
 
 void ContentViewTest::mainAreaFollowsTheModel()
@@ -452,6 +453,35 @@ void ContentViewTest::accessibleStateFollowsEnabled()
     h.game->endGame();
     h.settle(0);
     QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 0);
+}
+
+// Between games the header asks for what the current mode needs, whichever
+// mode the model wrote its prompt in; other texts stay as the model wrote them.
+void ContentViewTest::promptFollowsTheMode()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    const auto shown = [&] { return h.item("headerText")->property("text").toString(); };
+    const QString solo = Localization::text("enter_name");
+    const QString versus = Localization::text("enter_player_names");
+    QCOMPARE(shown(), solo);
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QCOMPARE(shown(), versus);
+    h.game->startNewGame(); // refused: no names
+    QCOMPARE(h.game->headerText(), versus);
+    h.game->setIsVersusMode(false);
+    h.settle(0);
+    QCOMPARE(shown(), solo);
+
+    h.startSolo();
+    h.findAllPairs();
+    h.settle(0);
+    const QString result = h.game->headerText();
+    QVERIFY(result != solo && result != versus);
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QCOMPARE(shown(), result);
 }
 
 VIEWS_TEST_MAIN(ContentViewTest)
