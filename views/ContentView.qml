@@ -24,6 +24,16 @@ FocusScope {
         color: Theme.background
     }
 
+    // However a game ends (the last pair, End game in the sidebar), the start
+    // panel's name field takes the keyboard, even from a control that is gone.
+    Connections {
+        target: root.game
+        function onIsGameActiveChanged() {
+            if (!root.game.isGameActive)
+                mainArea.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+
     Column {
         anchors.fill: parent
 
@@ -31,6 +41,7 @@ FocusScope {
             width: parent.width
             height: ViewMetrics.headerHeight
             text: root.game.headerText
+            versus: root.game.isVersusMode
         }
 
         Row {

@@ -12,12 +12,27 @@ Item {
     readonly property string text: line.text
     property alias font: leadText.font
     property color color: Theme.label
+    // Marks the line of the player whose turn it is.
+    property bool current: false
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: leadText.implicitWidth + tailText.implicitWidth
     implicitHeight: Math.max(leadText.implicitHeight, tailText.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.description: current ? qsTrId("current_turn") : ""
+
+    Rectangle {
+        objectName: "turnHighlight"
+        visible: figureLine.current
+        x: -4
+        width: figureLine.width + 4
+        height: figureLine.height
+        radius: 4
+        color: Theme.withAlpha(Theme.blue, 0.2)
+        border.width: 1
+        border.color: Theme.withAlpha(Theme.blue, 0.6)
+    }
 
     Text {
         id: leadText

@@ -7,23 +7,38 @@ import Vendralo
 Item {
     id: header
 
-    property alias text: label.text
+    property string text
+    // Between games a prompt asks for what the current mode needs, whichever
+    // mode the model's prompt was written for.
+    property bool versus: false
+    readonly property bool prompt: text === qsTrId("enter_name") || text === qsTrId("enter_player_names")
+
+    // The line's width at the smallest size: beyond it, the line wraps.
+    TextMetrics {
+        id: smallest
+        text: label.text
+        font.bold: true
+        font.pixelSize: ViewMetrics.headerMinimumFontSize
+    }
 
     Text {
         id: label
         objectName: "headerText"
-        x: ViewMetrics.sidebarInset + ViewMetrics.sidebarColumnWidth
-        width: header.width - 2 * ViewMetrics.sidebarInset - ViewMetrics.sidebarColumnWidth
+        text: header.prompt ? qsTrId(header.versus ? "enter_player_names" : "enter_name") : header.text
+        readonly property bool wraps: smallest.advanceWidth > width
+        x: ViewMetrics.sidebarWidth + ViewMetrics.headerTextPadding
+        width: header.width - x - ViewMetrics.sidebarInset - ViewMetrics.headerTextPadding
         height: header.height
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        // A long name in the line shrinks it first; what still does not fit
-        // loses its middle, so the figures at either end stay.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 16
-        elide: Text.ElideMiddle
-        font.pixelSize: 30
+        // A long line shrinks first, then wraps; it is never cut, so every
+        // figure of a result stays readable.
+        wrapMode: wraps ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+        maximumLineCount: 3
+        fontSizeMode: wraps ? Text.Fit : Text.HorizontalFit
+        font.pixelSize: wraps ? ViewMetrics.headerMinimumFontSize : ViewMetrics.headerFontSize
+        minimumPixelSize: wraps ? 10 : ViewMetrics.headerMinimumFontSize
         font.bold: true
         color: Theme.label
         Accessible.role: Accessible.StaticText

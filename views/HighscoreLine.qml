@@ -3,6 +3,7 @@ import Vendralo
 
 // One entry of a highscore list, kept to one line.
 FigureLine {
+    property real textScale: 1
     font.family: ViewSupport.fixedFontFamily
-    font.pixelSize: 12
+    font.pixelSize: Math.round(12 * textScale)
 }

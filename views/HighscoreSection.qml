@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vendralo
 
@@ -8,10 +9,26 @@ Column {
 
     required property MemoryGame game
     readonly property bool versus: game.isVersusMode
+    property real textScale: 1
 
     spacing: 2
 
+    // Under the title of a list that has no entry yet.
+    component EmptyListNote: Text {
+        property real textScale: 1
+        width: parent ? parent.width : implicitWidth
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: qsTrId("no_results_yet")
+        font.pixelSize: Math.round(12 * textScale)
+        font.italic: true
+        color: Theme.secondaryLabel
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     HighscoreTitle {
+        textScale: section.textScale
         visible: !section.versus
         topPadding: 12
         text: qsTrId("best_times")
@@ -20,13 +37,20 @@ Column {
         objectName: "bestTimesList"
         model: section.versus ? [] : section.game.bestTimeScores
         HighscoreLine {
+            textScale: section.textScale
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.bestTimeLine(index + 1, modelData)
         }
     }
+    EmptyListNote {
+        objectName: "bestTimesEmpty"
+        visible: !section.versus && section.game.bestTimeScores.length === 0
+        textScale: section.textScale
+    }
 
     HighscoreTitle {
+        textScale: section.textScale
         visible: !section.versus
         topPadding: 10
         text: qsTrId("fewest_failed_attempts")
@@ -35,13 +59,20 @@ Column {
         objectName: "fewestFailuresList"
         model: section.versus ? [] : section.game.bestFailureScores
         HighscoreLine {
+            textScale: section.textScale
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.fewestFailuresLine(index + 1, modelData)
         }
     }
+    EmptyListNote {
+        objectName: "fewestFailuresEmpty"
+        visible: !section.versus && section.game.bestFailureScores.length === 0
+        textScale: section.textScale
+    }
 
     HighscoreTitle {
+        textScale: section.textScale
         visible: section.versus
         topPadding: 12
         text: qsTrId("versus_mode")
@@ -50,9 +81,15 @@ Column {
         objectName: "versusList"
         model: section.versus ? section.game.bestVersusScores : []
         HighscoreLine {
+            textScale: section.textScale
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.versusLine(index + 1, modelData)
         }
+    }
+    EmptyListNote {
+        objectName: "versusEmpty"
+        visible: section.versus && section.game.bestVersusScores.length === 0
+        textScale: section.textScale
     }
 }

@@ -9,6 +9,11 @@ Item {
     id: sidebar
 
     required property MemoryGame game
+    // The type and the buttons grow with the window from the default height on.
+    readonly property real textScale: Math.min(ViewMetrics.sidebarMaximumScale,
+        Math.max(1, (height + ViewMetrics.headerHeight) / ViewMetrics.defaultContentSize.height))
+
+    objectName: "sidebar"
 
     Item {
         id: column
@@ -21,6 +26,7 @@ Item {
             id: status
             width: parent.width
             game: sidebar.game
+            textScale: sidebar.textScale
         }
 
         Flickable {
@@ -43,6 +49,7 @@ Item {
                 id: section
                 width: lists.width - (lists.interactive ? 10 : 0)
                 game: sidebar.game
+                textScale: sidebar.textScale
             }
         }
 
@@ -51,6 +58,7 @@ Item {
             y: lists.y + lists.height + ViewMetrics.sidebarGap
             width: parent.width
             game: sidebar.game
+            textScale: sidebar.textScale
         }
     }
 }

@@ -9,19 +9,24 @@ ColumnLayout {
     id: actions
 
     required property MemoryGame game
+    property real textScale: 1
 
     spacing: 4
 
     SidebarButton {
         objectName: "resetHighscoresButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 10
+        textScale: actions.textScale
         text: qsTrId("reset_highscores")
         onActivated: actions.game.resetHighscores()
     }
 
     SidebarButton {
         objectName: "openHighscoresButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 6
+        textScale: actions.textScale
         text: qsTrId("open_highscores_html")
         onActivated: actions.game.openHighscoresHTML()
     }
@@ -29,11 +34,15 @@ ColumnLayout {
     CheckBox {
         id: versusBox
         objectName: "versusModeCheckBox"
+        Layout.maximumWidth: actions.width
         Layout.bottomMargin: 8
         text: qsTrId("versus_mode")
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * actions.textScale)
         font.weight: Font.DemiBold
         enabled: !actions.game.isGameActive
+        // Return toggles it as Space does.
+        Keys.onReturnPressed: if (enabled) toggle()
+        Keys.onEnterPressed: if (enabled) toggle()
         // Bound through checked, not a click handler: the accessible toggle
         // only changes checked.
         onCheckedChanged: {
@@ -55,8 +64,10 @@ ColumnLayout {
 
     SidebarButton {
         objectName: "endGameButton"
+        Layout.maximumWidth: actions.width
         Layout.topMargin: 6
         visible: actions.game.isGameActive
+        textScale: actions.textScale
         text: qsTrId("end_game")
         palette.buttonText: Theme.red
         onActivated: actions.game.endGame()

@@ -9,6 +9,9 @@ Column {
 
     required property MemoryGame game
     readonly property bool versus: game.isVersusMode
+    property real textScale: 1
+    // In a running versus game the line of the player whose turn it is stands out.
+    readonly property int turn: versus && game.isGameActive ? game.currentPlayerIndex : -1
 
     spacing: 4
 
@@ -39,23 +42,25 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         text: SidebarText.versusNames(status.game.playerNames)
-        font.pixelSize: 16
+        font.pixelSize: Math.round(16 * status.textScale)
         color: Theme.withAlpha(Theme.blue, 0.95)
     }
     FigureLine {
         objectName: "playerOneScoreLine"
         visible: status.versus
+        current: status.turn === 0
         line: SidebarText.versusScore(status.game.playerNames[0], status.game.playerScores[0])
         font.family: ViewSupport.fixedFontFamily
-        font.pixelSize: 14
+        font.pixelSize: Math.round(14 * status.textScale)
         font.weight: Font.DemiBold
     }
     FigureLine {
         objectName: "playerTwoScoreLine"
         visible: status.versus
+        current: status.turn === 1
         line: SidebarText.versusScore(status.game.playerNames[1], status.game.playerScores[1])
         font.family: ViewSupport.fixedFontFamily
-        font.pixelSize: 14
+        font.pixelSize: Math.round(14 * status.textScale)
         font.weight: Font.DemiBold
     }
 
@@ -66,19 +71,21 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         text: SidebarText.nameLine(status.game.trimmedPlayerName)
-        font.pixelSize: 18
+        font.pixelSize: Math.round(18 * status.textScale)
         color: Theme.withAlpha(Theme.blue, 0.95)
     }
     StatusLine {
         objectName: "timeLine"
         visible: !status.versus
         monospaced: true
+        font.pixelSize: Math.round(14 * status.textScale)
         text: SidebarText.timeStatus(status.game.formattedElapsedTime)
     }
     StatusLine {
         objectName: "failedAttemptsLine"
         visible: !status.versus
         monospaced: true
+        font.pixelSize: Math.round(14 * status.textScale)
         text: SidebarText.failedAttemptsStatus(status.game.failedAttempts)
     }
 }

@@ -36,6 +36,8 @@ FocusScope {
             font.weight: Font.DemiBold
             enabled: panel.game.canStartGame
             onClicked: panel.game.startNewGame()
+            Keys.onReturnPressed: if (enabled) panel.game.startNewGame()
+            Keys.onEnterPressed: if (enabled) panel.game.startNewGame()
             Accessible.name: text
             Accessible.onPressAction: if (enabled) panel.game.startNewGame()
         }

@@ -9,7 +9,11 @@ Text {
     width: parent ? parent.width : implicitWidth
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignLeft
-    elide: Text.ElideRight
+    // A name may lose its end; a line with a figure shrinks instead, so that
+    // the figure stays.
+    elide: monospaced ? Text.ElideNone : Text.ElideRight
+    fontSizeMode: monospaced ? Text.HorizontalFit : Text.FixedSize
+    minimumPixelSize: 8
     // Qt 6.4 describes Qt.application to the lint without its font.
     font.family: monospaced ? ViewSupport.fixedFontFamily : Qt.application.font.family // qmllint disable type
     font.pixelSize: 14

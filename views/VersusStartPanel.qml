@@ -42,6 +42,8 @@ FocusScope {
             text: qsTrId("start_versus_game")
             enabled: panel.game.canStartVersusGame
             onClicked: panel.game.startNewGame()
+            Keys.onReturnPressed: if (enabled) panel.game.startNewGame()
+            Keys.onEnterPressed: if (enabled) panel.game.startNewGame()
             Accessible.name: text
             Accessible.onPressAction: if (enabled) panel.game.startNewGame()
         }

@@ -21,6 +21,10 @@ class ViewMetrics : public QObject
     Q_PROPERTY(qreal sidebarVerticalInset READ sidebarVerticalInset CONSTANT)
     Q_PROPERTY(qreal sidebarGap READ sidebarGap CONSTANT)
     Q_PROPERTY(qreal logoSide READ logoSide CONSTANT)
+    Q_PROPERTY(qreal headerTextPadding READ headerTextPadding CONSTANT)
+    Q_PROPERTY(qreal headerFontSize READ headerFontSize CONSTANT)
+    Q_PROPERTY(qreal headerMinimumFontSize READ headerMinimumFontSize CONSTANT)
+    Q_PROPERTY(qreal sidebarMaximumScale READ sidebarMaximumScale CONSTANT)
     Q_PROPERTY(qreal logoRise READ logoRise CONSTANT)
     Q_PROPERTY(qreal boardInsetX READ boardInsetX CONSTANT)
     Q_PROPERTY(qreal boardInsetY READ boardInsetY CONSTANT)
@@ -54,6 +58,16 @@ public:
     // The square sidebar logo, reaching this far up into the header band.
     static constexpr qreal logoSide() { return 180; }
     static constexpr qreal logoRise() { return 50; }
+
+    // The header line keeps this far from the divider and the window's edge.
+    // It shrinks from its size down to the smallest on one line, then wraps.
+    static constexpr qreal headerTextPadding() { return 16; }
+    static constexpr qreal headerFontSize() { return 30; }
+    static constexpr qreal headerMinimumFontSize() { return 18; }
+    // The sidebar's type and buttons grow with the window's height from the
+    // default window's on, up to this factor: beyond it the 220-point column
+    // would leave too little room for the names.
+    static constexpr qreal sidebarMaximumScale() { return 1.4; }
 
     // Insets of the board inside the main area, and the smallest gaps above and
     // below its grid.

@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Karte %1 von %2, Paar gefunden und entfernt</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>Noch keine Ergebnisse</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>Ist am Zug</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Card %1 of %2, pair found and removed</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>No results yet</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>Their turn</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Carta %1 de %2, pareja encontrada y retirada</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>Aún no hay resultados</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>Es su turno</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Carte %1 sur %2, paire trouvée et retirée</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>Pas encore de résultat</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>C’est son tour</translation>
+    </message>
 </context>
 </TS>

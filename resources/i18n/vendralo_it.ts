@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Carta %1 di %2, coppia trovata e rimossa</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>Ancora nessun risultato</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>È il suo turno</translation>
+    </message>
 </context>
 </TS>

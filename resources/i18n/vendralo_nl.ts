@@ -345,5 +345,13 @@
         <source>Card %1 of %2, pair found and removed</source>
         <translation>Kaart %1 van %2, paar gevonden en weggehaald</translation>
     </message>
+    <message id="no_results_yet">
+        <source>No results yet</source>
+        <translation>Nog geen resultaten</translation>
+    </message>
+    <message id="current_turn">
+        <source>Their turn</source>
+        <translation>Is aan de beurt</translation>
+    </message>
 </context>
 </TS>

@@ -103,6 +103,7 @@ const QHash<QString, KeyShape> &knownKeys()
         {"card_layout_2", {0}}, {"card_layout_3", {0}}, {"card_layout_4", {0}}, {"card_layout_5", {0}},
         {"card_layout_6", {0}}, {"board_shape", {2}}, {"deck_name_cyberpunk", {0}}, {"deck_name_kids", {0}}, {"deck_name_70s", {0}},
         {"deck_name_80s", {0}}, {"deck_name_photo_library", {0}}, {"deck_name_photo_album", {1}},
+        {"no_results_yet", {0}}, {"current_turn", {0}},
     };
     return keys;
 }

@@ -30,6 +30,13 @@ bool enabledIn(ViewHarness &h, const char *name)
     return found && found->isEnabled();
 }
 
+// What a screen reader is told: -1 without an interface, else 1 when disabled.
+int accessibleDisabled(QObject *object)
+{
+    QAccessibleInterface *iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    return iface ? int(iface->state().disabled) : -1;
+}
+
 QString accessibleName(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -56,6 +63,8 @@ private slots:
     void clicksReachTheModel();
     void cardSizeFollowsTheWindow();
     void accessibleNamesAndActions();
+    void accessibleStateFollowsEnabled();
+    void promptFollowsTheMode();
 };
 
 void ContentViewTest::mainAreaFollowsTheModel()
@@ -401,6 +410,78 @@ void ContentViewTest::accessibleNamesAndActions()
     QAccessible::queryAccessibleInterface(h.item("endGameButton"))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     QVERIFY(!h.game->isGameActive());
+}
+
+void ContentViewTest::accessibleStateFollowsEnabled()
+{
+    // Qt 6.4's accessibility of Qt Quick items never sets the disabled state and
+    // has no property for it: the disabled controls are still announced as
+    // enabled. Marked so that the first Qt that reports it shows up here.
+    const auto expectDisabled = [](const char *name) {
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("%1: no disabled state in Qt Quick's accessibility").arg(QLatin1String(name))),
+                     Continue);
+    };
+    ViewHarness h;
+    QVERIFY(h.show());
+    // No name: the start button is disabled.
+    QVERIFY(!h.item("startGameButton")->isEnabled());
+    expectDisabled("startGameButton");
+    QCOMPARE(accessibleDisabled(h.item("startGameButton")), 1);
+    QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 0);
+    QCOMPARE(accessibleDisabled(h.item("resetHighscoresButton")), 0);
+    h.game->setPlayerName(QStringLiteral("Ann"));
+    h.settle(0);
+    QCOMPARE(accessibleDisabled(h.item("startGameButton")), 0);
+
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.settle(0);
+    QVERIFY(!h.item("startVersusButton")->isEnabled());
+    expectDisabled("startVersusButton");
+    QCOMPARE(accessibleDisabled(h.item("startVersusButton")), 1);
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.settle(0);
+    QCOMPARE(accessibleDisabled(h.item("startVersusButton")), 0);
+
+    // During a game the mode cannot change; after it, it can again.
+    h.game->startNewGame();
+    h.settle(0);
+    QVERIFY(!h.item("versusModeCheckBox")->isEnabled());
+    expectDisabled("versusModeCheckBox");
+    QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 1);
+    QCOMPARE(accessibleDisabled(h.item("endGameButton")), 0);
+    h.game->endGame();
+    h.settle(0);
+    QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 0);
+}
+
+// Between games the header asks for what the current mode needs, whichever
+// mode the model wrote its prompt in; other texts stay as the model wrote them.
+void ContentViewTest::promptFollowsTheMode()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    const auto shown = [&] { return h.item("headerText")->property("text").toString(); };
+    const QString solo = Localization::text("enter_name");
+    const QString versus = Localization::text("enter_player_names");
+    QCOMPARE(shown(), solo);
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QCOMPARE(shown(), versus);
+    h.game->startNewGame(); // refused: no names
+    QCOMPARE(h.game->headerText(), versus);
+    h.game->setIsVersusMode(false);
+    h.settle(0);
+    QCOMPARE(shown(), solo);
+
+    h.startSolo();
+    h.findAllPairs();
+    h.settle(0);
+    const QString result = h.game->headerText();
+    QVERIFY(result != solo && result != versus);
+    h.game->setIsVersusMode(true);
+    h.settle(0);
+    QCOMPARE(shown(), result);
 }
 
 VIEWS_TEST_MAIN(ContentViewTest)

@@ -72,6 +72,9 @@ private slots:
     void arrowsStopAtTheEdges();
     void tabReachesFieldsAndActions();
     void mouseAndKeyboardMixed();
+    void endAndStartAgainByKeys();
+    void returnActivatesButtons_data();
+    void returnActivatesButtons();
 };
 
 void KeyboardPlayTest::wholeGameByKeys()
@@ -128,6 +131,11 @@ void KeyboardPlayTest::wholeGameByKeys()
     QCOMPARE(h.game->failedAttempts(), 1);
     QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
     QCOMPARE(h.game->bestTimeScores().size(), 1);
+    // The finished board gives the keyboard to the name field, which starts the next game.
+    h.settle();
+    QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
 }
 
 void KeyboardPlayTest::arrowsStopAtTheEdges()
@@ -223,6 +231,110 @@ void KeyboardPlayTest::mouseAndKeyboardMixed()
     QVERIFY(ringShownOn(h, 6));
     QTest::keyClick(h.view.get(), Qt::Key_Space);
     QVERIFY(h.game->cards().at(6).isFaceUp);
+}
+
+// Start, end with the sidebar's button and start again, in both modes, with
+// no mouse: the focus never gets lost on the way.
+void KeyboardPlayTest::endAndStartAgainByKeys()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    typeText(h.view.get(), QStringLiteral("Kim"));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
+    // The first key on the board shows the ring where the keyboard is.
+    QVERIFY(ringShownOn(h, -1));
+    QTest::keyClick(h.view.get(), Qt::Key_Right);
+    QVERIFY(ringShownOn(h, 1));
+
+    while (focusName(h) != QLatin1String("endGameButton"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(!h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
+    // Typing reaches the field at once.
+    typeText(h.view.get(), QStringLiteral("a"));
+    QCOMPARE(h.game->playerName(), QStringLiteral("Kima"));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
+    QTest::keyClick(h.view.get(), Qt::Key_Down);
+    QVERIFY(ringShownOn(h, h.columns()));
+
+    // End with Space this time, then over to versus mode with Return on the check box.
+    while (focusName(h) != QLatin1String("endGameButton"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(!h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
+    while (focusName(h) != QLatin1String("versusModeCheckBox"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isVersusMode());
+    h.settle(0);
+    while (focusName(h) != QLatin1String("playerOneField"))
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    typeText(h.view.get(), QStringLiteral("Ann"));
+    QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QCOMPARE(focusName(h), QStringLiteral("playerTwoField"));
+    typeText(h.view.get(), QStringLiteral("Bo"));
+    QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QCOMPARE(focusName(h), QStringLiteral("startVersusButton"));
+    QTest::keyClick(h.view.get(), Qt::Key_Enter);
+    QVERIFY(h.game->isGameActive());
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
+
+    // A finished versus game gives the keyboard to the first name field.
+    h.findAllPairs();
+    h.settle();
+    QVERIFY(!h.game->isGameActive());
+    QCOMPARE(focusName(h), QStringLiteral("playerOneField"));
+}
+
+void KeyboardPlayTest::returnActivatesButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char *name : {"startGameButton", "resetHighscoresButton", "endGameButton"}) {
+        QTest::addRow("%s Return", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
+        QTest::addRow("%s Space", name) << QString::fromLatin1(name) << int(Qt::Key_Space);
+    }
+}
+
+void KeyboardPlayTest::returnActivatesButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.game->setPlayerName(QStringLiteral("Kim"));
+    if (button == QLatin1String("resetHighscoresButton")) {
+        // A stored result to reset.
+        h.startSolo(QStringLiteral("Kim"));
+        h.findAllPairs();
+        QCOMPARE(h.game->bestTimeScores().size(), 1);
+    } else if (button == QLatin1String("endGameButton")) {
+        h.startSolo(QStringLiteral("Kim"));
+    }
+    h.settle();
+    for (int i = 0; i < 20 && focusName(h) != button; ++i)
+        QTest::keyClick(h.view.get(), Qt::Key_Tab);
+    QCOMPARE(focusName(h), button);
+    const bool wasActive = h.game->isGameActive();
+    QTest::keyClick(h.view.get(), Qt::Key(key));
+    if (button == QLatin1String("startGameButton"))
+        QVERIFY(h.game->isGameActive());
+    else if (button == QLatin1String("endGameButton"))
+        QVERIFY(wasActive && !h.game->isGameActive());
+    else
+        QVERIFY(h.game->bestTimeScores().isEmpty());
 }
 
 VIEWS_TEST_MAIN(KeyboardPlayTest)

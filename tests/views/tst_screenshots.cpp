@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 
@@ -106,6 +107,30 @@ void checkFrame(const Shot &shot, bool headerHasText = true)
     QVERIFY2(qAbs(centre - (236 + img.width() - 16) / 2.0) <= 3, qPrintable(QStringLiteral("header centred at %1").arg(centre)));
 }
 
+// The header line shows the model's whole text inside its padding: nothing
+// cut, at most two lines in the band, and every dark pixel between 252 and W - 32.
+void checkHeaderWhole(ViewHarness &h, const Shot &shot)
+{
+    QQuickItem *label = h.item("headerText");
+    QCOMPARE(label->property("text").toString(), h.game->headerText());
+    QVERIFY(!label->property("truncated").toBool());
+    const int lines = label->property("lineCount").toInt();
+    QVERIFY2(lines >= 1 && lines <= 3, qPrintable(QString::number(lines)));
+    QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
+             qPrintable(QString::number(label->property("contentWidth").toReal())));
+    QVERIFY(label->property("contentHeight").toReal() <= label->height() + 0.5);
+    const QPointF at = label->mapToScene(QPointF(0, 0));
+    QCOMPARE(at.x(), 236.0 + 16);
+    QCOMPARE(at.x() + label->width(), h.windowSize().width() - 16.0 - 16);
+    const QImage &img = shot.image;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 240; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80)
+                QVERIFY2(x >= 252 && x < img.width() - 32, qPrintable(QStringLiteral("text at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
 const QSize windowForLayout[] = {{1100, 700}, {1100, 700}, {1150, 760}, {1220, 760}, {1320, 760}, {1420, 760}, {1580, 900}};
 
 } // namespace
@@ -127,6 +152,11 @@ private slots:
     void darkPalette();
     void layouts_data();
     void layouts();
+    void longResultStaysWhole_data();
+    void longResultStaysWhole();
+    void versusWithLongNames();
+    void sidebarGrowsInFullScreen_data();
+    void sidebarGrowsInFullScreen();
 };
 
 void ScreenshotTest::soloStartPanel()
@@ -365,6 +395,166 @@ void ScreenshotTest::layouts()
     checkBoard(h, shot);
     if (layout == 6)
         QCOMPARE(h.expectedRect(0).width(), 132.0);
+}
+
+void ScreenshotTest::longResultStaysWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("lines");
+    // 30 characters as a player might type them shrink the line; 30 of the
+    // widest letters, also as one word, wrap it.
+    QTest::addRow("en 30") << "en" << "Ada Augusta Lovelace-Byron Kin" << 3 << 1;
+    QTest::addRow("de 30") << "de" << "Ada Augusta Lovelace-Byron Kin" << 12 << 1;
+    QTest::addRow("en short") << "en" << "Ada Lovelace" << 1 << 1;
+    QTest::addRow("de wide") << "de" << "WWWWWWW MMMMMMM WWWWWWW MMMMMM" << 12 << 2;
+    QTest::addRow("en one word") << "en" << "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM" << 7 << 2;
+    QTest::addRow("de 90") << "de" << QString(QStringLiteral("WWWWWWW MMMMMMM WWWWWWW MMMMMM ")).repeated(3).trimmed() << 12 << 3;
+}
+
+void ScreenshotTest::longResultStaysWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(int, failures);
+    QFETCH(int, lines);
+    Localization::install(QLocale(language));
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo(name);
+    for (int i = 0; i < failures; ++i) {
+        h.game->flipCard(h.game->cards().at(0));
+        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
+        h.services.scheduler.advance(1000);
+    }
+    h.services.scheduler.advance(52000);
+    h.findAllPairs();
+    h.settle();
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(h.game->gameCompleted());
+    const QString result = h.game->headerText();
+    QVERIFY(result.contains(name));
+    QVERIFY(result.contains(QString::number(failures)));
+    const Shot shot = take(h, QStringLiteral("11-long-result-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+    checkFrame(shot);
+    checkHeaderWhole(h, shot);
+    QCOMPARE(h.item("headerText")->property("lineCount").toInt(), lines);
+}
+
+void ScreenshotTest::versusWithLongNames()
+{
+    ViewHarness h;
+    h.game->setIsVersusMode(true);
+    const QString one = QStringLiteral("Alexandra Longname-Smithy"); // 25 characters
+    const QString two = QStringLiteral("Bartholomew Oakenshield-J");
+    QCOMPARE(one.size(), 25);
+    h.game->setPlayerOneName(one);
+    h.game->setPlayerTwoName(two);
+    QVERIFY(h.show());
+    // Before the game the header asks for what versus mode needs.
+    QCOMPARE(h.item("headerText")->property("text").toString(), Localization::text("enter_player_names"));
+    h.game->startNewGame();
+    // Player one finds two pairs, misses, and it is player two's turn.
+    for (int round = 0; round < 2; ++round) {
+        int first = 0;
+        while (h.game->cards().at(first).isMatched)
+            ++first;
+        h.game->flipCard(h.game->cards().at(first));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(first)));
+        h.services.scheduler.advance(1000);
+    }
+    int first = 0;
+    while (h.game->cards().at(first).isMatched)
+        ++first;
+    int stranger = first + 1;
+    while (h.game->cards().at(stranger).isMatched || h.partnerOf(first) == stranger)
+        ++stranger;
+    h.game->flipCard(h.game->cards().at(first));
+    h.game->flipCard(h.game->cards().at(stranger));
+    h.services.scheduler.advance(1000);
+    h.settle();
+    QCOMPARE(h.game->playerScores(), QList<int>({2, 0}));
+    QCOMPARE(h.game->currentPlayerIndex(), 1);
+    const Shot shot = take(h, QStringLiteral("12-versus-long-names"));
+    checkFrame(shot);
+    checkHeaderWhole(h, shot);
+
+    // The score lines cut the name, never the score; the turn is marked.
+    for (const auto &[lineName, score, current] : {std::tuple{"playerOneScoreLine", "2", false},
+                                                  std::tuple{"playerTwoScoreLine", "0", true}}) {
+        QQuickItem *line = h.item(lineName);
+        QQuickItem *tail = line->findChild<QQuickItem *>(QStringLiteral("tail"));
+        QQuickItem *lead = line->findChild<QQuickItem *>(QStringLiteral("lead"));
+        QVERIFY(tail->property("text").toString().endsWith(QLatin1String(score)));
+        QVERIFY2(lead->property("truncated").toBool(), lineName);
+        QVERIFY(tail->mapToScene(QPointF(tail->property("contentWidth").toReal(), 0)).x()
+                <= line->mapToScene(QPointF(line->width(), 0)).x() + 0.5);
+        QVERIFY(!tail->property("truncated").toBool());
+        QCOMPARE(line->findChild<QQuickItem *>(QStringLiteral("turnHighlight"))->isVisible(), current);
+    }
+    // The highlight is drawn: blue behind player two's line.
+    QQuickItem *two2 = h.item("playerTwoScoreLine");
+    const QPoint inside = two2->mapToScene(QPointF(two2->width() - 2, 2)).toPoint();
+    const QRgb tint = shot.image.pixel(inside);
+    QVERIFY2(qBlue(tint) > qRed(tint) + 20, qPrintable(QString::number(tint, 16)));
+    QVERIFY(Pixels::near(shot.image.pixel(h.item("playerOneScoreLine")->mapToScene(QPointF(h.item("playerOneScoreLine")->width() - 2, 2)).toPoint()),
+                         shot.background, 6));
+    // An empty versus list says so.
+    QVERIFY(h.item("versusEmpty")->isVisible());
+    QCOMPARE(h.item("versusEmpty")->property("text").toString(), QStringLiteral("No results yet"));
+}
+
+// The sidebar's type grows with the window's height, up to 1.4 times its
+// size, and stays inside its column in every language.
+void ScreenshotTest::sidebarGrowsInFullScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("en 700") << "en" << 700 << 1.0;
+    QTest::addRow("en 650") << "en" << 650 << 1.0;
+    QTest::addRow("en 910") << "en" << 910 << 1.3;
+    for (const char *language : {"en", "de", "fr", "es", "it", "nl"})
+        QTest::addRow("%s 1200", language) << language << 1200 << 1.4;
+}
+
+void ScreenshotTest::sidebarGrowsInFullScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(int, height);
+    QFETCH(double, scale);
+    Localization::install(QLocale(language));
+    ViewHarness h(1, QSize(1600, height));
+    QVERIFY(h.show());
+    h.game->setPlayerName(QStringLiteral("Kim"));
+    MemoryGameInternals::setResult(*h.game, 75, 12);
+    h.settle(0);
+    QCOMPARE(h.item("sidebar")->property("textScale").toReal(), scale);
+    const QFont timeFont = h.item("timeLine")->property("font").value<QFont>();
+    QCOMPARE(timeFont.pixelSize(), qRound(14 * scale));
+    const QFont buttonFont = h.item("resetHighscoresButton")->property("font").value<QFont>();
+    QCOMPARE(buttonFont.pixelSize(), qRound(12 * scale));
+    // Both empty lists say so.
+    QVERIFY(h.item("bestTimesEmpty")->isVisible());
+    QVERIFY(h.item("fewestFailuresEmpty")->isVisible());
+    QCOMPARE(h.item("bestTimesEmpty")->property("text").toString(), Localization::text("no_results_yet"));
+    // Nothing crosses the divider; the figures are whole.
+    for (const char *name : {"timeLine", "failedAttemptsLine", "bestTimesEmpty", "resetHighscoresButton",
+                             "openHighscoresButton", "versusModeCheckBox"}) {
+        QQuickItem *item = h.item(name);
+        const qreal drawn = item->property("contentWidth").isValid()
+            ? std::min(item->width(), item->property("contentWidth").toReal()) : item->width();
+        QVERIFY2(item->mapToScene(QPointF(drawn, 0)).x() <= 236.5, name);
+    }
+    QQuickItem *failures = h.item("failedAttemptsLine");
+    QVERIFY(failures->property("text").toString().contains(QLatin1String("12")));
+    QVERIFY(failures->property("contentWidth").toReal() <= failures->width() + 0.5);
+    QQuickItem *toggle = h.item("versusModeCheckBox");
+    QVERIFY(toggle->mapToScene(QPointF(0, toggle->height())).y() <= height);
+    if (height == 1200)
+        take(h, QStringLiteral("13-sidebar-full-screen-%1").arg(language));
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 VIEWS_TEST_MAIN(ScreenshotTest)
