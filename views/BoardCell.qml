@@ -13,6 +13,7 @@ Item {
     required property bool isFaceUp
     required property bool isMatched
     required property string imageSource
+    required property string pictureName
 
     readonly property bool isCurrent: GridView.isCurrentItem
 
@@ -50,7 +51,7 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: ViewSupport.cardAccessibleName(index + 1, grid.count, isFaceUp, isMatched, board.removeMatch)
+    Accessible.name: ScreenReader.cardName(index + 1, grid.count, isFaceUp, isMatched, board.removeMatch, pictureName)
     Accessible.focusable: true
     Accessible.focused: isCurrent && grid.activeFocus
     Accessible.onPressAction: flip()

@@ -27,7 +27,9 @@ Item {
         font.pixelSize: 30
         font.bold: true
         color: Theme.label
-        Accessible.role: Accessible.StaticText
+        // Spoken when it changes, wherever the focus is (ScreenReader.announce).
+        Accessible.role: Accessible.Notification
         Accessible.name: text
+        Accessible.onNameChanged: ScreenReader.announce(label)
     }
 }

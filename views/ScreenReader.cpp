@@ -1,0 +1,25 @@
+#include "ScreenReader.h"
+
+#include "SidebarText.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+
+QString ScreenReader::cardName(int position, int count, bool faceUp, bool matched, bool removeMatch,
+                               const QString &pictureName) const
+{
+    return SidebarText::cardAccessibleName(position, count, faceUp, matched, removeMatch, pictureName);
+}
+
+void ScreenReader::announce(QQuickItem *item) const
+{
+    // Without a screen reader there is nobody to tell, and asking for the
+    // item's interface would build one for nothing.
+    if (!item || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    if (!iface || iface->text(QAccessible::Name).isEmpty())
+        return;
+    QAccessibleEvent shown(iface, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
