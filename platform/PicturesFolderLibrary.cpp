@@ -133,6 +133,7 @@ QImage PicturesFolderLibrary::requestImage(const QString &asset, const QSize &ta
     const QString fileName = asset.mid(asset.lastIndexOf(u'/') + 1);
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (!picture.isNull())
-        picture.setText(QStringLiteral("VendraloPictureName"), FileNames::forDisplay(dot > 0 ? fileName.left(dot) : fileName));
+        picture.setText(QStringLiteral("VendraloPictureName"),
+                        FileNames::forDisplay(dot > 0 ? fileName.left(dot) : fileName));
     return picture;
 }

@@ -3,7 +3,6 @@
 // header's changes are announced wherever the focus is, and the main window
 // has a name.
 #include "AppDelegate.h"
-#include "FileNames.h"
 #include "Localization.h"
 #include "NameText.h"
 #include "Settings.h"
