@@ -21,6 +21,8 @@ QVariant CardListModel::data(const QModelIndex &index, int role) const
         return card.isMatched;
     case ImageSourceRole:
         return QStringLiteral("image://cards/") + card.id.toString(QUuid::WithoutBraces);
+    case PictureNameRole:
+        return card.pictureName;
     default:
         return {};
     }
@@ -34,6 +36,7 @@ QHash<int, QByteArray> CardListModel::roleNames() const
         {FaceUpRole, "isFaceUp"},
         {MatchedRole, "isMatched"},
         {ImageSourceRole, "imageSource"},
+        {PictureNameRole, "pictureName"},
     };
 }
 

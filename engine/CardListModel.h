@@ -18,6 +18,7 @@ public:
         FaceUpRole,
         MatchedRole,
         ImageSourceRole,
+        PictureNameRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

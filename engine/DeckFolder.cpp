@@ -3,6 +3,7 @@
 #include "ConsoleLine.h"
 #include "FileNames.h"
 #include "PictureDecoding.h"
+#include "PictureNames.h"
 
 #include <QCollator>
 #include <QDir>
@@ -23,7 +24,10 @@ bool hasDeckSuffix(const QString &fileName)
 
 QImage decodeCardPicture(const QString &path)
 {
-    return decodePictureToFill(path, cardPictureSize);
+    QImage picture = decodePictureToFill(path, cardPictureSize);
+    if (!picture.isNull())
+        picture.setText(PictureNames::imageTextKey, PictureNames::forDeckFile(path));
+    return picture;
 }
 
 } // namespace

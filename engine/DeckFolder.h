@@ -27,8 +27,9 @@ public:
     QStringList picturePaths() const;
 
     // The first `wanted` files of paths that decode, in that order, each filled
-    // into the card square; files that do not decode are skipped. Decodes side
-    // by side, never more files than are still missing.
+    // into the card square and named for screen readers (PictureNames); files
+    // that do not decode are skipped. Decodes side by side, never more files
+    // than are still missing.
     static QList<QImage> decodeFirstPictures(const QStringList &paths, int wanted);
 
     // The deck value names a folder directly below Cards/: no separator, not "." or "..".

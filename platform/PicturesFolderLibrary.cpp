@@ -135,5 +135,13 @@ QStringList PicturesFolderLibrary::assetsInAlbum(const PhotoAlbum &album)
 
 QImage PicturesFolderLibrary::requestImage(const QString &asset, const QSize &target)
 {
-    return decodePictureToFill(asset, target);
+    QImage picture = decodePictureToFill(asset, target);
+    // A photo is named by its file name without the suffix, for screen readers;
+    // the cards read it under PictureNames::imageTextKey.
+    const QString fileName = asset.mid(asset.lastIndexOf(u'/') + 1);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (!picture.isNull())
+        picture.setText(QStringLiteral("VendraloPictureName"),
+                        FileNames::forDisplay(dot > 0 ? fileName.left(dot) : fileName));
+    return picture;
 }

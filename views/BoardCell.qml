@@ -13,6 +13,8 @@ Item {
     required property bool isFaceUp
     required property bool isMatched
     required property string imageSource
+    required property string pictureName
+
     // From the board.
     required property real cardSize
     required property int cardCount
@@ -55,7 +57,7 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: SidebarText.cardAccessibleName(index + 1, cardCount, isFaceUp, isMatched, removeMatch)
+    Accessible.name: SidebarText.cardAccessibleName(index + 1, cardCount, isFaceUp, isMatched, removeMatch, pictureName)
     Accessible.focusable: true
     Accessible.focused: isCurrent && gridHasFocus
     Accessible.onPressAction: accessiblePressed()

@@ -41,7 +41,9 @@ Item {
         minimumPixelSize: wraps ? 10 : ViewMetrics.headerMinimumFontSize
         font.bold: true
         color: Theme.label
-        Accessible.role: Accessible.StaticText
+        // Spoken when it changes, wherever the focus is (ScreenReader.announce).
+        Accessible.role: Accessible.Notification
         Accessible.name: text
+        Accessible.onNameChanged: ScreenReader.announce(label)
     }
 }

@@ -60,14 +60,23 @@ SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry)
                                      + QString::number(entry.secondPlayerScore.value_or(0))};
 }
 
-QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch)
+QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch,
+                           const QString &pictureName)
 {
-    const char *key = "card_accessible_face_down";
+    const QStringList args{QString::number(position), QString::number(count)};
+    // The name comes from a file: shown plain, with no control character acting on the line.
+    const QString picture = NameText::visible(pictureName).trimmed();
+    if (!matched && !faceUp)
+        return Localization::format("card_accessible_face_down", args);
+    if (picture.isEmpty()) {
+        if (matched)
+            return Localization::format(removeMatch ? "card_accessible_removed" : "card_accessible_matched", args);
+        return Localization::format("card_accessible_face_up", args);
+    }
     if (matched)
-        key = removeMatch ? "card_accessible_removed" : "card_accessible_matched";
-    else if (faceUp)
-        key = "card_accessible_face_up";
-    return Localization::format(key, {QString::number(position), QString::number(count)});
+        return Localization::format(removeMatch ? "card_accessible_removed_picture" : "card_accessible_matched_picture",
+                                    args + QStringList{picture});
+    return Localization::format("card_accessible_face_up_picture", args + QStringList{picture});
 }
 
 } // namespace SidebarText

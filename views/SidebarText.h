@@ -43,6 +43,9 @@ SidebarLine bestTimeLine(qint64 rank, const HighscoreEntry &entry);
 SidebarLine fewestFailuresLine(qint64 rank, const HighscoreEntry &entry);
 SidebarLine versusLine(qint64 rank, const HighscoreEntry &entry);
 
-// "Card 3 of 12, face down" and its siblings, in the current language.
-QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch);
+// "Card 3 of 12, face down" and its siblings, in the current language. A card
+// that shows its picture also says what it shows ("Card 3 of 12, giraffe, face
+// up"), when the picture has a name; a face-down card never does.
+QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch,
+                           const QString &pictureName = QString());
 }

@@ -41,7 +41,7 @@ SidebarLine SidebarTextLines::versusLine(int rank, const HighscoreEntry &entry) 
 }
 
 QString SidebarTextLines::cardAccessibleName(int position, int count, bool faceUp, bool matched,
-                                             bool removeMatch) const
+                                             bool removeMatch, const QString &pictureName) const
 {
-    return SidebarText::cardAccessibleName(position, count, faceUp, matched, removeMatch);
+    return SidebarText::cardAccessibleName(position, count, faceUp, matched, removeMatch, pictureName);
 }

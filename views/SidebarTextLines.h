@@ -25,5 +25,7 @@ public:
     Q_INVOKABLE SidebarLine bestTimeLine(int rank, const HighscoreEntry &entry) const;
     Q_INVOKABLE SidebarLine fewestFailuresLine(int rank, const HighscoreEntry &entry) const;
     Q_INVOKABLE SidebarLine versusLine(int rank, const HighscoreEntry &entry) const;
-    Q_INVOKABLE QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch) const;
+    // The spoken name of a card; a face-up or found card says what its picture shows.
+    Q_INVOKABLE QString cardAccessibleName(int position, int count, bool faceUp, bool matched, bool removeMatch,
+                                           const QString &pictureName) const;
 };

@@ -21,6 +21,10 @@ Window {
         anchors.fill: parent
         focus: true
         game: window.game
+        // A window's accessible name is its title, which stays empty: screen
+        // readers meet the game's name on the one pane that holds it all.
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Vendralo"
     }
 
     // In the header's empty corner, clear of the sidebar's logo below it.

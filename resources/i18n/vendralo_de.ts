@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>Ist am Zug</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Karte %1 von %2, %3, aufgedeckt</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Karte %1 von %2, %3, gefunden</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Karte %1 von %2, %3, gefunden und entfernt</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>Avocado</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>Luftballon</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>Fledermaus</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>Biene</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>Roboterarm</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>Stiefel</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>Bowling</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>Gehirn</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>Schmetterling</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>Fotoapparat</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>Campingbus</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>Kassette</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>Kirschen</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>Küken</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>Zauberwürfel</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>Krabbe</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>Kristallkugel</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>Dinosaurier</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>Discotänzer</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>DNA</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>Delfin</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>Donut</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>Drache</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>Trommel</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>Elefant</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>Auge</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>Flamingo</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>Diskette</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>Pommes</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>Frosch</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>Gespenst</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>Hibiskus</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>Zimmerpflanze</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>Eis</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>Außerirdischer</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>Saftpäckchen</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>Marienkäfer</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>Laterne</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>Blitz</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>Löwe</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>Discokugel</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>Motorrad</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>Pilz</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>Ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>Krake</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>Palme</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>Panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>Peace-Zeichen</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>Pfirsich</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>Pinguin</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>Schwein</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>Tablette</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>Ananas</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>Pixelherz</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>Pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>Stecker</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>Rennauto</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>Strahlenwarnzeichen</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>Ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>Rollschuh</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>fliegende Untertasse</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>Saxofon</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>Skateboard</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>Spielautomat</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>Smiley</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>Turnschuh</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>Spinne</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>Tintenfisch</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>Sonnenblume</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>Sonnenbrille</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>T-Rex</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>Teddybär</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>Fernseher</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>Reagenzglas</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>Zug</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>Pokal</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>Schildkröte</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>Einhorn</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>Videokassette</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>Schallplatte</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>Wassermelone</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>Wal</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>Armbanduhr</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>Wollknäuel</translation>
+    </message>
 </context>
 </TS>

@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>Their turn</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Card %1 of %2, %3, face up</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Card %1 of %2, %3, found</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Card %1 of %2, %3, found and removed</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>apple</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>avocado</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>balloon</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>banana</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>bat</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>battery</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>bee</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>robot arm</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>boot</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>bowling</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>brain</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>butterfly</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>camera</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>camper van</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>car</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>cassette</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>cat</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>cherries</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>chick</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>Rubik's cube</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>crab</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>crystal ball</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>dinosaur</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>disco dancer</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>DNA</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>dog</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>dolphin</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>doughnut</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>dragon</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>drum</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>elephant</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>eye</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>fish</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>flamingo</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>floppy disk</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>chips</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>frog</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>game controller</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>diamond</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>ghost</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>giraffe</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>globe</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>guitar</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>headphones</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>hibiscus</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>house plant</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>ice cream</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>space invader</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>juice box</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>keyboard</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>ladybird</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>lantern</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>laptop</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>lightning bolt</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>lion</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>magnet</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>microphone</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>disco ball</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>motorbike</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>mushroom</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>octopus</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>owl</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>pager</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>palm tree</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>peace sign</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>peach</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>penguin</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>pig</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>pill</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>pineapple</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>pixel heart</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>planet</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>plug</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>racing car</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>radiation sign</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>robot</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>rocket</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>roller skate</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>satellite</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>flying saucer</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>saxophone</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>scorpion</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>skateboard</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>skull</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>slot machine</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>smiley</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>snail</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>trainer</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>spider</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>squid</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>sunflower</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>sunglasses</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>T. rex</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>teddy bear</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>telephone</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>television</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>test tube</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>train</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>trophy</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>turtle</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>unicorn</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>video tape</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>record</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>watermelon</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>whale</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>watch</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>ball of wool</translation>
+    </message>
 </context>
 </TS>

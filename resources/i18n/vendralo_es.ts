@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>Es su turno</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Carta %1 de %2, %3, boca arriba</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Carta %1 de %2, %3, encontrada</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Carta %1 de %2, %3, encontrada y retirada</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>manzana</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>aguacate</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>plátano</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>murciélago</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>pila</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>abeja</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>brazo robótico</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>bota</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>bolos</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>cerebro</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>mariposa</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>cámara de fotos</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>autocaravana</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>casete</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>gato</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>cerezas</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>pollito</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>cóctel</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>cubo de Rubik</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>cangrejo</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>bola de cristal</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>dinosaurio</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>bailarín de disco</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>ADN</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>perro</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>delfín</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>dónut</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>dragón</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>tambor</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>elefante</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>ojo</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>pez</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>flamenco</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>disquete</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>patatas fritas</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>mando</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>diamante</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>fantasma</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>jirafa</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>globo terráqueo</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>guitarra</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>auriculares</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>hibisco</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>planta</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>helado</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>marcianito</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>zumo</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>teclado</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>mariquita</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>farol</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>portátil</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>rayo</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>león</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>imán</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>micrófono</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>bola de discoteca</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>moto</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>seta</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>pulpo</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>búho</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>busca</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>palmera</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>símbolo de la paz</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>melocotón</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>pingüino</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>cerdo</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>pastilla</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>piña</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>corazón pixelado</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>planeta</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>enchufe</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>coche de carreras</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>señal de radiactividad</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>robot</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>cohete</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>patín</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>satélite</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>platillo volante</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>saxofón</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>escorpión</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>monopatín</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>calavera</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>tragaperras</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>carita sonriente</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>caracol</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>zapatilla</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>araña</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>calamar</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>girasol</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>gafas de sol</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>tiranosaurio</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>osito de peluche</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>televisión</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>tubo de ensayo</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>tren</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>trofeo</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>tortuga</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>unicornio</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>cinta de vídeo</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>disco de vinilo</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>sandía</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>ballena</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>reloj</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>ovillo de lana</translation>
+    </message>
 </context>
 </TS>

@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>C’est son tour</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Carte %1 sur %2, %3, face visible</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Carte %1 sur %2, %3, trouvée</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Carte %1 sur %2, %3, trouvée et retirée</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>pomme</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>avocat</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>ballon</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>chauve-souris</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>pile</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>abeille</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>bras robotique</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>botte</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>bowling</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>cerveau</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>papillon</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>appareil photo</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>camping-car</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>voiture</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>cassette</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>chat</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>cerises</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>poussin</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>Rubik's cube</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>crabe</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>boule de cristal</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>dinosaure</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>danseur disco</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>ADN</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>chien</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>dauphin</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>donut</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>dragon</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>tambour</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>éléphant</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>œil</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>poisson</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>flamant rose</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>disquette</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>frites</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>grenouille</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>manette</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>diamant</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>fantôme</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>girafe</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>globe</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>guitare</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>casque</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>hibiscus</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>plante verte</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>glace</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>extraterrestre</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>brique de jus</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>clavier</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>coccinelle</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>lanterne</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>ordinateur portable</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>éclair</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>lion</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>aimant</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>micro</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>boule disco</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>moto</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>champignon</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>pieuvre</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>hibou</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>bipeur</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>palmier</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>symbole de la paix</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>pêche</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>pingouin</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>cochon</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>pilule</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>ananas</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>cœur pixelisé</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>planète</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>prise</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>voiture de course</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>symbole radioactif</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>robot</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>fusée</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>patin à roulettes</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>satellite</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>soucoupe volante</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>saxophone</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>scorpion</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>skateboard</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>tête de mort</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>machine à sous</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>smiley</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>escargot</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>basket</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>araignée</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>calamar</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>tournesol</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>lunettes de soleil</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>T-rex</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>nounours</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>téléphone</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>télévision</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>éprouvette</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>train</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>coupe</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>tortue</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>licorne</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>cassette vidéo</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>disque vinyle</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>pastèque</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>baleine</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>montre</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>pelote de laine</translation>
+    </message>
 </context>
 </TS>

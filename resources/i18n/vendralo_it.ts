@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>È il suo turno</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Carta %1 di %2, %3, scoperta</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Carta %1 di %2, %3, trovata</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Carta %1 di %2, %3, trovata e rimossa</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>mela</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>avocado</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>palloncino</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>banana</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>pipistrello</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>batteria</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>ape</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>braccio robotico</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>stivale</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>bowling</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>cervello</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>farfalla</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>macchina fotografica</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>camper</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>macchina</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>cassetta</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>gatto</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>ciliegie</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>pulcino</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>cubo di Rubik</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>granchio</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>sfera di cristallo</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>dinosauro</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>ballerino disco</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>DNA</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>cane</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>delfino</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>ciambella</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>drago</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>tamburo</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>elefante</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>occhio</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>pesce</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>fenicottero</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>floppy disk</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>patatine fritte</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>controller</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>diamante</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>fantasma</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>giraffa</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>mappamondo</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>chitarra</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>cuffie</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>ibisco</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>pianta</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>gelato</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>alieno</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>succo di frutta</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>tastiera</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>coccinella</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>lanterna</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>portatile</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>fulmine</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>leone</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>calamita</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>microfono</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>palla da discoteca</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>moto</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>fungo</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>polpo</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>gufo</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>cercapersone</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>palma</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>simbolo della pace</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>pesca</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>pinguino</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>maiale</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>pillola</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>ananas</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>cuore pixelato</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>pianeta</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>spina</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>macchina da corsa</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>simbolo radioattivo</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>robot</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>razzo</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>pattino a rotelle</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>satellite</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>disco volante</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>sassofono</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>scorpione</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>skateboard</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>teschio</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>slot machine</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>faccina sorridente</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>lumaca</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>scarpa da ginnastica</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>ragno</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>calamaro</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>girasole</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>occhiali da sole</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>T-rex</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>orsacchiotto</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>telefono</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>televisore</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>provetta</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>treno</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>coppa</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>tartaruga</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>unicorno</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>videocassetta</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>disco in vinile</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>anguria</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>balena</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>orologio</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>gomitolo</translation>
+    </message>
 </context>
 </TS>

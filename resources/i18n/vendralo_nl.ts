@@ -353,5 +353,485 @@
         <source>Their turn</source>
         <translation>Is aan de beurt</translation>
     </message>
+    <message id="card_accessible_face_up_picture">
+        <source>Card %1 of %2, %3, face up</source>
+        <translation>Kaart %1 van %2, %3, open</translation>
+    </message>
+    <message id="card_accessible_matched_picture">
+        <source>Card %1 of %2, %3, found</source>
+        <translation>Kaart %1 van %2, %3, gevonden</translation>
+    </message>
+    <message id="card_accessible_removed_picture">
+        <source>Card %1 of %2, %3, found and removed</source>
+        <translation>Kaart %1 van %2, %3, gevonden en weggehaald</translation>
+    </message>
+    <message id="picture_apple">
+        <source>apple</source>
+        <translation>appel</translation>
+    </message>
+    <message id="picture_avocado">
+        <source>avocado</source>
+        <translation>avocado</translation>
+    </message>
+    <message id="picture_balloon">
+        <source>balloon</source>
+        <translation>ballon</translation>
+    </message>
+    <message id="picture_banana">
+        <source>banana</source>
+        <translation>banaan</translation>
+    </message>
+    <message id="picture_banjo">
+        <source>banjo</source>
+        <translation>banjo</translation>
+    </message>
+    <message id="picture_bat">
+        <source>bat</source>
+        <translation>vleermuis</translation>
+    </message>
+    <message id="picture_battery">
+        <source>battery</source>
+        <translation>batterij</translation>
+    </message>
+    <message id="picture_bee">
+        <source>bee</source>
+        <translation>bij</translation>
+    </message>
+    <message id="picture_bionic_arm">
+        <source>robot arm</source>
+        <translation>robotarm</translation>
+    </message>
+    <message id="picture_boot">
+        <source>boot</source>
+        <translation>laars</translation>
+    </message>
+    <message id="picture_bowling">
+        <source>bowling</source>
+        <translation>bowling</translation>
+    </message>
+    <message id="picture_brain">
+        <source>brain</source>
+        <translation>brein</translation>
+    </message>
+    <message id="picture_butterfly">
+        <source>butterfly</source>
+        <translation>vlinder</translation>
+    </message>
+    <message id="picture_cactus">
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message id="picture_camera">
+        <source>camera</source>
+        <translation>fototoestel</translation>
+    </message>
+    <message id="picture_camper_van">
+        <source>camper van</source>
+        <translation>camper</translation>
+    </message>
+    <message id="picture_car">
+        <source>car</source>
+        <translation>auto</translation>
+    </message>
+    <message id="picture_cassette">
+        <source>cassette</source>
+        <translation>cassettebandje</translation>
+    </message>
+    <message id="picture_cat">
+        <source>cat</source>
+        <translation>kat</translation>
+    </message>
+    <message id="picture_cherries">
+        <source>cherries</source>
+        <translation>kersen</translation>
+    </message>
+    <message id="picture_chick">
+        <source>chick</source>
+        <translation>kuiken</translation>
+    </message>
+    <message id="picture_cocktail">
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message id="picture_colour_cube">
+        <source>Rubik's cube</source>
+        <translation>Rubiks kubus</translation>
+    </message>
+    <message id="picture_compact_disc">
+        <source>CD</source>
+        <translation>cd</translation>
+    </message>
+    <message id="picture_crab">
+        <source>crab</source>
+        <translation>krab</translation>
+    </message>
+    <message id="picture_crystal_ball">
+        <source>crystal ball</source>
+        <translation>glazen bol</translation>
+    </message>
+    <message id="picture_dinosaur">
+        <source>dinosaur</source>
+        <translation>dinosaurus</translation>
+    </message>
+    <message id="picture_disco_dancer">
+        <source>disco dancer</source>
+        <translation>discodanser</translation>
+    </message>
+    <message id="picture_dna">
+        <source>DNA</source>
+        <translation>DNA</translation>
+    </message>
+    <message id="picture_dog">
+        <source>dog</source>
+        <translation>hond</translation>
+    </message>
+    <message id="picture_dolphin">
+        <source>dolphin</source>
+        <translation>dolfijn</translation>
+    </message>
+    <message id="picture_donut">
+        <source>doughnut</source>
+        <translation>donut</translation>
+    </message>
+    <message id="picture_dragon">
+        <source>dragon</source>
+        <translation>draak</translation>
+    </message>
+    <message id="picture_drum">
+        <source>drum</source>
+        <translation>trommel</translation>
+    </message>
+    <message id="picture_elephant">
+        <source>elephant</source>
+        <translation>olifant</translation>
+    </message>
+    <message id="picture_eye">
+        <source>eye</source>
+        <translation>oog</translation>
+    </message>
+    <message id="picture_fish">
+        <source>fish</source>
+        <translation>vis</translation>
+    </message>
+    <message id="picture_flamingo">
+        <source>flamingo</source>
+        <translation>flamingo</translation>
+    </message>
+    <message id="picture_floppy_disk">
+        <source>floppy disk</source>
+        <translation>diskette</translation>
+    </message>
+    <message id="picture_fries">
+        <source>chips</source>
+        <translation>patat</translation>
+    </message>
+    <message id="picture_frog">
+        <source>frog</source>
+        <translation>kikker</translation>
+    </message>
+    <message id="picture_gamepad">
+        <source>game controller</source>
+        <translation>controller</translation>
+    </message>
+    <message id="picture_gem">
+        <source>diamond</source>
+        <translation>diamant</translation>
+    </message>
+    <message id="picture_ghost">
+        <source>ghost</source>
+        <translation>spook</translation>
+    </message>
+    <message id="picture_giraffe">
+        <source>giraffe</source>
+        <translation>giraf</translation>
+    </message>
+    <message id="picture_globe">
+        <source>globe</source>
+        <translation>wereldbol</translation>
+    </message>
+    <message id="picture_guitar">
+        <source>guitar</source>
+        <translation>gitaar</translation>
+    </message>
+    <message id="picture_headphones">
+        <source>headphones</source>
+        <translation>koptelefoon</translation>
+    </message>
+    <message id="picture_hibiscus">
+        <source>hibiscus</source>
+        <translation>hibiscus</translation>
+    </message>
+    <message id="picture_house_plant">
+        <source>house plant</source>
+        <translation>kamerplant</translation>
+    </message>
+    <message id="picture_ice_cream">
+        <source>ice cream</source>
+        <translation>ijsje</translation>
+    </message>
+    <message id="picture_invader">
+        <source>space invader</source>
+        <translation>ruimtewezen</translation>
+    </message>
+    <message id="picture_joystick">
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message id="picture_juice_box">
+        <source>juice box</source>
+        <translation>pakje sap</translation>
+    </message>
+    <message id="picture_keyboard">
+        <source>keyboard</source>
+        <translation>keyboard</translation>
+    </message>
+    <message id="picture_ladybird">
+        <source>ladybird</source>
+        <translation>lieveheersbeestje</translation>
+    </message>
+    <message id="picture_lantern">
+        <source>lantern</source>
+        <translation>lantaarn</translation>
+    </message>
+    <message id="picture_laptop">
+        <source>laptop</source>
+        <translation>laptop</translation>
+    </message>
+    <message id="picture_lightning">
+        <source>lightning bolt</source>
+        <translation>bliksem</translation>
+    </message>
+    <message id="picture_lion">
+        <source>lion</source>
+        <translation>leeuw</translation>
+    </message>
+    <message id="picture_magnet">
+        <source>magnet</source>
+        <translation>magneet</translation>
+    </message>
+    <message id="picture_microphone">
+        <source>microphone</source>
+        <translation>microfoon</translation>
+    </message>
+    <message id="picture_mirror_ball">
+        <source>disco ball</source>
+        <translation>discobal</translation>
+    </message>
+    <message id="picture_motorbike">
+        <source>motorbike</source>
+        <translation>motor</translation>
+    </message>
+    <message id="picture_mushroom">
+        <source>mushroom</source>
+        <translation>paddenstoel</translation>
+    </message>
+    <message id="picture_ninja">
+        <source>ninja</source>
+        <translation>ninja</translation>
+    </message>
+    <message id="picture_octopus">
+        <source>octopus</source>
+        <translation>octopus</translation>
+    </message>
+    <message id="picture_owl">
+        <source>owl</source>
+        <translation>uil</translation>
+    </message>
+    <message id="picture_pager">
+        <source>pager</source>
+        <translation>pieper</translation>
+    </message>
+    <message id="picture_palm_tree">
+        <source>palm tree</source>
+        <translation>palmboom</translation>
+    </message>
+    <message id="picture_panda">
+        <source>panda</source>
+        <translation>panda</translation>
+    </message>
+    <message id="picture_peace">
+        <source>peace sign</source>
+        <translation>vredesteken</translation>
+    </message>
+    <message id="picture_peach">
+        <source>peach</source>
+        <translation>perzik</translation>
+    </message>
+    <message id="picture_penguin">
+        <source>penguin</source>
+        <translation>pinguïn</translation>
+    </message>
+    <message id="picture_pig">
+        <source>pig</source>
+        <translation>varken</translation>
+    </message>
+    <message id="picture_pill">
+        <source>pill</source>
+        <translation>pil</translation>
+    </message>
+    <message id="picture_pineapple">
+        <source>pineapple</source>
+        <translation>ananas</translation>
+    </message>
+    <message id="picture_pixel_heart">
+        <source>pixel heart</source>
+        <translation>pixelhart</translation>
+    </message>
+    <message id="picture_pizza">
+        <source>pizza</source>
+        <translation>pizza</translation>
+    </message>
+    <message id="picture_planet">
+        <source>planet</source>
+        <translation>planeet</translation>
+    </message>
+    <message id="picture_plug">
+        <source>plug</source>
+        <translation>stekker</translation>
+    </message>
+    <message id="picture_race_car">
+        <source>racing car</source>
+        <translation>raceauto</translation>
+    </message>
+    <message id="picture_radiation">
+        <source>radiation sign</source>
+        <translation>stralingsteken</translation>
+    </message>
+    <message id="picture_radio">
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message id="picture_ramen">
+        <source>ramen</source>
+        <translation>ramen</translation>
+    </message>
+    <message id="picture_robot">
+        <source>robot</source>
+        <translation>robot</translation>
+    </message>
+    <message id="picture_rocket">
+        <source>rocket</source>
+        <translation>raket</translation>
+    </message>
+    <message id="picture_roller_skate">
+        <source>roller skate</source>
+        <translation>rolschaats</translation>
+    </message>
+    <message id="picture_satellite">
+        <source>satellite</source>
+        <translation>satelliet</translation>
+    </message>
+    <message id="picture_saucer">
+        <source>flying saucer</source>
+        <translation>vliegende schotel</translation>
+    </message>
+    <message id="picture_saxophone">
+        <source>saxophone</source>
+        <translation>saxofoon</translation>
+    </message>
+    <message id="picture_scorpion">
+        <source>scorpion</source>
+        <translation>schorpioen</translation>
+    </message>
+    <message id="picture_skateboard">
+        <source>skateboard</source>
+        <translation>skateboard</translation>
+    </message>
+    <message id="picture_skull">
+        <source>skull</source>
+        <translation>doodshoofd</translation>
+    </message>
+    <message id="picture_slot_machine">
+        <source>slot machine</source>
+        <translation>gokkast</translation>
+    </message>
+    <message id="picture_smiley">
+        <source>smiley</source>
+        <translation>smiley</translation>
+    </message>
+    <message id="picture_snail">
+        <source>snail</source>
+        <translation>slak</translation>
+    </message>
+    <message id="picture_sneaker">
+        <source>trainer</source>
+        <translation>sportschoen</translation>
+    </message>
+    <message id="picture_spider">
+        <source>spider</source>
+        <translation>spin</translation>
+    </message>
+    <message id="picture_squid">
+        <source>squid</source>
+        <translation>inktvis</translation>
+    </message>
+    <message id="picture_sunflower">
+        <source>sunflower</source>
+        <translation>zonnebloem</translation>
+    </message>
+    <message id="picture_sunglasses">
+        <source>sunglasses</source>
+        <translation>zonnebril</translation>
+    </message>
+    <message id="picture_t_rex">
+        <source>T. rex</source>
+        <translation>T. rex</translation>
+    </message>
+    <message id="picture_teddy">
+        <source>teddy bear</source>
+        <translation>teddybeer</translation>
+    </message>
+    <message id="picture_telephone">
+        <source>telephone</source>
+        <translation>telefoon</translation>
+    </message>
+    <message id="picture_television">
+        <source>television</source>
+        <translation>televisie</translation>
+    </message>
+    <message id="picture_test_tube">
+        <source>test tube</source>
+        <translation>reageerbuis</translation>
+    </message>
+    <message id="picture_train">
+        <source>train</source>
+        <translation>trein</translation>
+    </message>
+    <message id="picture_trophy">
+        <source>trophy</source>
+        <translation>beker</translation>
+    </message>
+    <message id="picture_turtle">
+        <source>turtle</source>
+        <translation>schildpad</translation>
+    </message>
+    <message id="picture_unicorn">
+        <source>unicorn</source>
+        <translation>eenhoorn</translation>
+    </message>
+    <message id="picture_video_tape">
+        <source>video tape</source>
+        <translation>videoband</translation>
+    </message>
+    <message id="picture_vinyl">
+        <source>record</source>
+        <translation>grammofoonplaat</translation>
+    </message>
+    <message id="picture_watermelon">
+        <source>watermelon</source>
+        <translation>watermeloen</translation>
+    </message>
+    <message id="picture_whale">
+        <source>whale</source>
+        <translation>walvis</translation>
+    </message>
+    <message id="picture_wristwatch">
+        <source>watch</source>
+        <translation>horloge</translation>
+    </message>
+    <message id="picture_yarn">
+        <source>ball of wool</source>
+        <translation>bol wol</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "Localization.h"
+#include "PictureNames.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -104,6 +105,9 @@ const QHash<QString, KeyShape> &knownKeys()
         {"card_layout_6", {0}}, {"board_shape", {2}}, {"deck_name_cyberpunk", {0}}, {"deck_name_kids", {0}}, {"deck_name_70s", {0}},
         {"deck_name_80s", {0}}, {"deck_name_photo_library", {0}}, {"deck_name_photo_album", {1}},
         {"no_results_yet", {0}}, {"current_turn", {0}},
+        {"card_accessible_face_down", {2}}, {"card_accessible_face_up", {2}},
+        {"card_accessible_matched", {2}}, {"card_accessible_removed", {2}}, {"card_accessible_face_up_picture", {3}},
+        {"card_accessible_matched_picture", {3}}, {"card_accessible_removed_picture", {3}},
     };
     return keys;
 }
@@ -162,6 +166,7 @@ private slots:
     void tablesHoldEveryKnownKeyWithItsArguments_data();
     void tablesHoldEveryKnownKeyWithItsArguments();
     void everyKeyUsedInCodeIsTranslated();
+    void everyShippedPictureIsNamedInEveryTable();
     void countedKeysAreAskedForWithACount();
     void languagesAgreeOnArguments_data();
     void languagesAgreeOnArguments();
@@ -224,6 +229,41 @@ void LocalizationTest::everyKeyUsedInCodeIsTranslated()
         const Table table = readTable(language);
         for (const QString &key : used)
             QVERIFY2(table.contains(key), qPrintable(language + " table lacks " + key));
+    }
+}
+
+// The built-in decks' pictures are named by keys made from their file names,
+// which no scan of the code can see: each needs a plain word in every table,
+// and a picture name in the tables that no shipped file asks for is stale.
+void LocalizationTest::everyShippedPictureIsNamedInEveryTable()
+{
+    QSet<QString> asked;
+    for (const QString &deck : PictureNames::builtInDecks()) {
+        const QDir folder(QStringLiteral(VENDRALO_SOURCE_DIR "/resources/Cards/") + deck);
+        const QStringList files = folder.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY2(files.size() >= 24, qPrintable(deck));
+        for (const QString &file : files) {
+            const QByteArray key = PictureNames::tableKey(folder.filePath(file));
+            QVERIFY2(!key.isEmpty(), qPrintable(deck + u'/' + file));
+            asked.insert(QString::fromLatin1(key));
+        }
+    }
+    for (const QString &language : languages()) {
+        const Table table = readTable(language);
+        QVERIFY(!table.isEmpty());
+        for (const QString &key : std::as_const(asked)) {
+            const QString where = language + QLatin1String(": ") + key;
+            QVERIFY2(table.contains(key), qPrintable(where + " has no text"));
+            const Message message = table.value(key);
+            QVERIFY2(!message.counted && message.forms.size() == 1, qPrintable(where + " must be one plain text"));
+            const QString word = message.forms.first();
+            QVERIFY2(!word.trimmed().isEmpty() && placeholders(word).isEmpty() && !hasCountPlaceholder(word),
+                     qPrintable(where + " must be a plain word: \"" + word + "\""));
+        }
+        for (auto it = table.keyBegin(); it != table.keyEnd(); ++it) {
+            if (it->startsWith(QLatin1String("picture_")))
+                QVERIFY2(asked.contains(*it), qPrintable(language + ": no shipped picture is named " + *it));
+        }
     }
 }
 

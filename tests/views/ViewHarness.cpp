@@ -73,7 +73,7 @@ QImage fixtureLogo()
 }
 } // namespace
 
-ViewHarness::ViewHarness(int layout, QSize window) : m_window(window)
+ViewHarness::ViewHarness(int layout, QSize window, const QString &picturesFolderPath) : m_window(window)
 {
     const QString deck = services.resourceDirectory + QStringLiteral("/Cards/") + defaultCardDeck;
     QDir().mkpath(deck);
@@ -88,7 +88,13 @@ ViewHarness::ViewHarness(int layout, QSize window) : m_window(window)
     createDefaultSettings(*services.settings);
     services.settings->setInteger(SettingsKeys::amountCards, layout);
     services.settings->setInteger(SettingsKeys::amountRounds, 1);
-    game = std::make_unique<MemoryGame>(services.services());
+    Services bundle = services.services();
+    if (!picturesFolderPath.isEmpty()) {
+        services.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
+        picturesFolder = std::make_unique<PicturesFolderLibrary>(services.settings.get(), picturesFolderPath);
+        bundle.photoLibrary = picturesFolder.get();
+    }
+    game = std::make_unique<MemoryGame>(bundle);
 
     view = std::make_unique<QQuickView>();
     installViews(*view->engine(), *game, services.resourceDirectory);

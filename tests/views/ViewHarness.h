@@ -2,6 +2,7 @@
 
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
+#include "PicturesFolderLibrary.h"
 #include "TestServices.h"
 
 #include <QAbstractAnimation>
@@ -34,7 +35,9 @@ QRectF expectedCardRect(QSizeF window, int columns, int rows, int index);
 class ViewHarness
 {
 public:
-    explicit ViewHarness(int layout = 1, QSize window = QSize(1100, 700));
+    // picturesFolder: when given, the photo library is the real Pictures-folder
+    // library over that folder, with access granted, instead of the fake one.
+    explicit ViewHarness(int layout = 1, QSize window = QSize(1100, 700), const QString &picturesFolder = QString());
     ~ViewHarness();
 
     // Shows the window and waits until it is exposed and active.
@@ -65,6 +68,7 @@ public:
     static QColor pictureColour(const QImage &picture);
 
     TestServices services;
+    std::unique_ptr<PicturesFolderLibrary> picturesFolder;
     std::unique_ptr<MemoryGame> game;
     std::unique_ptr<QQuickView> view;
     AnimationClock clock;

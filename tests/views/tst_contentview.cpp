@@ -399,12 +399,15 @@ void ContentViewTest::accessibleNamesAndActions()
     QVERIFY(card->actionInterface());
     card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(h.game->cards().at(2).isFaceUp);
-    QCOMPARE(accessibleName(h.cells().at(2)), QStringLiteral("Card 3 of 12, face up"));
+    // The fixture deck's files are "picture00.png" and on (tst_screenreader checks the names themselves).
+    const QString picture = h.game->cards().at(2).pictureName;
+    QVERIFY2(picture.startsWith(QLatin1String("picture")), qPrintable(picture));
+    QCOMPARE(accessibleName(h.cells().at(2)), QStringLiteral("Card 3 of 12, %1, face up").arg(picture));
 
     const int partner = h.partnerOf(2);
     QAccessible::queryAccessibleInterface(h.cells().at(partner))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
-    QCOMPARE(accessibleName(h.cells().at(partner)), QStringLiteral("Card %1 of 12, pair found").arg(partner + 1));
+    QCOMPARE(accessibleName(h.cells().at(partner)), QStringLiteral("Card %1 of 12, %2, found").arg(partner + 1).arg(picture));
 
     // The same for the sidebar's buttons.
     QAccessible::queryAccessibleInterface(h.item("endGameButton"))->actionInterface()->doAction(

@@ -547,14 +547,37 @@ void ViewLogicTest::cardNames_data()
     QTest::addColumn<bool>("faceUp");
     QTest::addColumn<bool>("matched");
     QTest::addColumn<bool>("removeMatch");
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("face down") << "en" << false << false << false << "Card 3 of 12, face down";
-    QTest::newRow("face up") << "en" << true << false << false << "Card 3 of 12, face up";
-    QTest::newRow("matched") << "en" << true << true << false << "Card 3 of 12, pair found";
-    QTest::newRow("removed") << "en" << true << true << true << "Card 3 of 12, pair found and removed";
-    QTest::newRow("German, face down") << "de" << false << false << true << "Karte 3 von 12, verdeckt";
-    QTest::newRow("German, removed") << "de" << true << true << true << "Karte 3 von 12, Paar gefunden und entfernt";
+    // Without a picture name (a picture nobody named) the card tells its state only.
+    QTest::newRow("face down") << "en" << false << false << false << "" << "Card 3 of 12, face down";
+    QTest::newRow("face up") << "en" << true << false << false << "" << "Card 3 of 12, face up";
+    QTest::newRow("matched") << "en" << true << true << false << "" << "Card 3 of 12, pair found";
+    QTest::newRow("removed") << "en" << true << true << true << "" << "Card 3 of 12, pair found and removed";
+    QTest::newRow("German, face down") << "de" << false << false << true << "" << "Karte 3 von 12, verdeckt";
+    QTest::newRow("German, removed") << "de" << true << true << true << "" << "Karte 3 von 12, Paar gefunden und entfernt";
+
+    // A card that shows its picture says what it shows; a face-down one never does.
+    QTest::newRow("picture, face down") << "en" << false << false << false << "giraffe" << "Card 3 of 12, face down";
+    QTest::newRow("picture, face up") << "en" << true << false << false << "giraffe" << "Card 3 of 12, giraffe, face up";
+    QTest::newRow("picture, matched") << "en" << true << true << false << "giraffe" << "Card 3 of 12, giraffe, found";
+    QTest::newRow("picture, removed") << "en" << true << true << true << "giraffe"
+                                      << "Card 3 of 12, giraffe, found and removed";
+    QTest::newRow("picture, German, face down") << "de" << false << false << false << "Giraffe" << "Karte 3 von 12, verdeckt";
+    QTest::newRow("picture, German, face up") << "de" << true << false << false << "Giraffe"
+                                              << "Karte 3 von 12, Giraffe, aufgedeckt";
+    QTest::newRow("picture, French, matched") << "fr" << true << true << false << "girafe"
+                                              << "Carte 3 sur 12, girafe, trouvée";
+    QTest::newRow("picture, Dutch, removed") << "nl" << true << true << true << "giraf"
+                                             << "Kaart 3 van 12, giraf, gevonden en weggehaald";
+    // The name is a file's: taken as it is, placeholders and all, with no
+    // control character acting on the line; a blank one is none.
+    QTest::newRow("picture with a placeholder") << "en" << true << false << false << "%1 %2"
+                                                << "Card 3 of 12, %1 %2, face up";
+    QTest::newRow("picture with a line break") << "en" << true << false << false << "two\nlines\u202e"
+                                               << "Card 3 of 12, two lines\ufffd, face up";
+    QTest::newRow("blank picture") << "en" << true << true << false << "  " << "Card 3 of 12, pair found";
 }
 
 void ViewLogicTest::cardNames()
@@ -563,9 +586,10 @@ void ViewLogicTest::cardNames()
     QFETCH(bool, faceUp);
     QFETCH(bool, matched);
     QFETCH(bool, removeMatch);
+    QFETCH(QString, picture);
     QFETCH(QString, expected);
     Localization::install(QLocale(language));
-    const QString name = SidebarText::cardAccessibleName(3, 12, faceUp, matched, removeMatch);
+    const QString name = SidebarText::cardAccessibleName(3, 12, faceUp, matched, removeMatch, picture);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(name, expected);
 }
