@@ -51,11 +51,18 @@ void checkBoard(ViewHarness &h, const Shot &shot, bool removeMatch = false)
             QVERIFY2(Pixels::near(shot.image.pixel(at(0.5, 0.5)), shot.background, 4), qPrintable(where("gap", i, at(0.5, 0.5))));
         } else if (card.isFaceUp || card.isMatched) {
             // The picture, the right way round: the fixture's dot is in the upper left.
-            const QColor picture = ViewHarness::pictureColour(card.image);
+            // A found pair is veiled with the background at 50 %.
+            const auto shown = [&](QColor c) {
+                if (!card.isMatched)
+                    return c;
+                const QColor b = shot.background;
+                return QColor((c.red() + b.red()) / 2, (c.green() + b.green()) / 2, (c.blue() + b.blue()) / 2);
+            };
+            const QColor picture = shown(ViewHarness::pictureColour(card.image));
             const double inset = 8 / r.width();
             const auto inPicture = [&](double u, double v) { return at(inset + u * (1 - 2 * inset), inset + v * (1 - 2 * inset)); };
             QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.5, 0.5)), picture, 24), qPrintable(where("picture", i, inPicture(0.5, 0.5))));
-            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.1875, 0.25)), Qt::white, 40), qPrintable(where("dot", i, inPicture(0.1875, 0.25))));
+            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.1875, 0.25)), shown(Qt::white), 40), qPrintable(where("dot", i, inPicture(0.1875, 0.25))));
             QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.8125, 0.25)), picture, 24), qPrintable(where("mirror", i, inPicture(0.8125, 0.25))));
             // The outline: yellow when matched.
             const QRgb outline = shot.image.pixel(at(0, 0.5) + QPoint(1, 0));
@@ -215,7 +222,7 @@ void ScreenshotTest::matchedPair()
     const int partner = h.partnerOf(0);
     h.game->flipCard(h.game->cards().at(0));
     h.game->flipCard(h.game->cards().at(partner));
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     QVERIFY(h.game->cards().at(0).isMatched);
     const Shot shot = take(h, QStringLiteral("05-matched-pair"));
     checkFrame(shot);
@@ -234,7 +241,7 @@ void ScreenshotTest::removeMatchBoard()
         h.game->flipCard(h.game->cards().at(first));
         h.game->flipCard(h.game->cards().at(h.partnerOf(first)));
     }
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     const Shot shot = take(h, QStringLiteral("06-remove-match"));
     checkFrame(shot);
     checkBoard(h, shot, true);
@@ -251,7 +258,7 @@ void ScreenshotTest::versusBoard()
     const int partner = h.partnerOf(0);
     h.game->flipCard(h.game->cards().at(0));
     h.game->flipCard(h.game->cards().at(partner));
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     const Shot shot = take(h, QStringLiteral("07-versus-board"));
     checkFrame(shot);
     checkBoard(h, shot);
@@ -280,7 +287,7 @@ void ScreenshotTest::finishedGame()
     QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
     // Full lists, to see that the actions stay in the window below them.
     MemoryGameInternals::setHighscores(*h.game, times, failures, {});
-    h.settle();
+    h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     QVERIFY(!h.game->isGameActive());
     const Shot shot = take(h, QStringLiteral("08-finished-game"));
@@ -331,7 +338,7 @@ void ScreenshotTest::darkPalette()
         h.game->flipCard(h.game->cards().at(0));
         h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
         h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
-        h.settle();
+        h.settle(ViewHarness::pairSettles);
         const Shot shot = take(h, QStringLiteral("09-dark-palette"));
         QVERIFY(qGray(shot.background.rgb()) < 60);
         checkBoard(h, shot);
