@@ -128,6 +128,8 @@ private slots:
     void flipInProgressShowsPerspective();
     void matchedPair();
     void removeMatchBoard();
+    void removeMatchPairIsSeenBeforeItGoes();
+    void lateBoardRecedesFoundPairs();
     void versusBoard();
     void finishedGame();
     void keyboardFocusRing();
@@ -245,6 +247,67 @@ void ScreenshotTest::removeMatchBoard()
     const Shot shot = take(h, QStringLiteral("06-remove-match"));
     checkFrame(shot);
     checkBoard(h, shot, true);
+}
+
+void ScreenshotTest::removeMatchPairIsSeenBeforeItGoes()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QVERIFY(h.show());
+    h.startSolo();
+    const int first = 0;
+    const int partner = h.partnerOf(first);
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle();
+    h.game->flipCard(h.game->cards().at(partner));
+    // The second card has turned open and the pair swells before it goes.
+    h.settle(450 + 150);
+    QQuickItem *second = h.cardView(partner);
+    QCOMPARE(second->property("angle").toDouble(), 180.0);
+    QCOMPARE(second->property("frontOpacity").toDouble(), 1.0);
+    QCOMPARE(second->property("cardOpacity").toDouble(), 1.0);
+    const Shot shot = take(h, QStringLiteral("06-remove-match-pair-seen"));
+    for (int i : {first, partner}) {
+        const QRectF r = h.expectedRect(i);
+        const QColor picture = ViewHarness::pictureColour(h.game->cards().at(i).image);
+        // The middle of the picture and, the right way round, its right-hand part without the dot.
+        for (const QPointF uv : {QPointF(0.5, 0.5), QPointF(0.75, 0.3)}) {
+            const QPoint p(int(r.x() + uv.x() * r.width()), int(r.y() + uv.y() * r.height()));
+            QVERIFY2(Pixels::near(shot.image.pixel(p), picture, 24), qPrintable(where("picture", i, p)));
+        }
+    }
+    // Then the pair fades and its places stay empty.
+    h.settle(ViewHarness::pairSettles);
+    const Shot after = take(h, QStringLiteral("06-remove-match-pair-gone"));
+    checkBoard(h, after, true);
+}
+
+void ScreenshotTest::lateBoardRecedesFoundPairs()
+{
+    ViewHarness h(2, windowForLayout[2]);
+    QVERIFY(h.show());
+    h.startSolo();
+    // All pairs found but two, and one card of those turned.
+    int found = 0;
+    const int pairs = int(h.game->cards().size() / 2);
+    for (int i = 0; i < h.game->cards().size() && found < pairs - 2; ++i) {
+        if (h.game->cards().at(i).isMatched)
+            continue;
+        h.game->flipCard(h.game->cards().at(i));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(i)));
+        ++found;
+    }
+    for (int i = 0; i < h.game->cards().size(); ++i) {
+        if (!h.game->cards().at(i).isMatched) {
+            h.game->flipCard(h.game->cards().at(i));
+            break;
+        }
+    }
+    h.settle(ViewHarness::pairSettles);
+    const Shot shot = take(h, QStringLiteral("11-late-board-receded"));
+    checkFrame(shot);
+    // Found pairs veiled (see checkBoard), the turned card and the backs clear.
+    checkBoard(h, shot);
 }
 
 void ScreenshotTest::versusBoard()
