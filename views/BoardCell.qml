@@ -38,6 +38,11 @@ Item {
         matched: cell.isMatched
         removeMatch: cell.removeMatch
         imageSource: cell.imageSource
+        lifted: hover.hovered && !cell.isFaceUp && !cell.isMatched
+    }
+
+    HoverHandler {
+        id: hover
     }
 
     // Also on an invisible removed card: the model ignores taps on matched cards.

@@ -9,6 +9,8 @@ Item {
     required property string imageSource
     required property real outlineWidth
     required property color outlineColor
+    // 0 to 1: how far the picture is veiled, for a found pair.
+    required property real veilOpacity
 
     Rectangle {
         anchors.fill: parent
@@ -28,6 +30,18 @@ Item {
                                           Math.max(ViewMetrics.cardCornerRadius - ViewMetrics.cardImageInset, 0))
         cache: false
         smooth: true
+    }
+
+    Rectangle {
+        objectName: "cardVeil"
+        x: ViewMetrics.cardImageInset
+        y: ViewMetrics.cardImageInset
+        width: Math.max(front.width - 2 * ViewMetrics.cardImageInset, 0)
+        height: Math.max(front.height - 2 * ViewMetrics.cardImageInset, 0)
+        radius: Math.max(ViewMetrics.cardCornerRadius - ViewMetrics.cardImageInset, 0)
+        color: Theme.recededVeil
+        opacity: front.veilOpacity
+        visible: opacity > 0
     }
 
     // Centred on the outline, as wide as outlineWidth.

@@ -12,8 +12,17 @@ FocusScope {
     readonly property size minimumSize: ViewMetrics.minimumContentSize
     // Follows the window at once, also while a board is shown.
     readonly property real cardSize: BoardGeometry.cardSize(width, height, game.cardColumns, game.cardRows)
+    // A finished game's last board stays a moment before the start panel returns;
+    // the model has already moved on, only the view waits. Its clock runs from 0
+    // to 1 on the animation clock, as the cards' own animations do.
+    property real finishedBoardClock: game.gameCompleted ? 1 : 0
+    Behavior on finishedBoardClock {
+        NumberAnimation { duration: ViewMetrics.finishedBoardHold }
+    }
+    readonly property bool holdingFinishedBoard: game.gameCompleted && finishedBoardClock < 1
     // "board", "versus" or "solo": what the main area shows.
-    readonly property string mainPanel: game.isGameActive ? "board" : (game.isVersusMode ? "versus" : "solo")
+    readonly property string mainPanel: game.isGameActive || holdingFinishedBoard
+                                        ? "board" : (game.isVersusMode ? "versus" : "solo")
 
     implicitWidth: ViewMetrics.defaultContentSize.width
     implicitHeight: ViewMetrics.defaultContentSize.height

@@ -11,10 +11,26 @@ Item {
     property bool faceUp: false
     property bool matched: false
     property bool removeMatch: false
+    // The pointer is over a card still to play.
+    property bool lifted: false
     // The card's "image://cards/<id>" source.
     property string imageSource
 
-    readonly property cardFaceValues target: CardDrawing.faceValues(faceUp, matched, removeMatch)
+    // From the moment the pair is found until it has been seen: the card stays
+    // open (the second card of a move is turned first, also with removal, so the
+    // player sees the picture that matched), then pulses; only afterwards does it
+    // recede, or turn back and fade when found pairs are removed. The pair's own
+    // clock runs from 0 to 1 over the turn and the pulse; a card built already
+    // matched starts at 1 and shows its state at once.
+    property real pairClock: matched ? 1 : 0
+    readonly property real pulseStart: ViewMetrics.flipDuration / (ViewMetrics.flipDuration + ViewMetrics.pairPulseDuration)
+    readonly property bool celebrating: matched && pairClock < 1
+    readonly property real pulseScale: celebrating && pairClock > pulseStart
+                                       ? 1 + (ViewMetrics.pairPulseScale - 1)
+                                             * Math.sin(Math.PI * (pairClock - pulseStart) / (1 - pulseStart))
+                                       : 1
+    readonly property cardFaceValues target: CardDrawing.faceValues(faceUp || celebrating, matched,
+                                                                    removeMatch && !celebrating)
 
     // The drawing values: A, B, F, O and the front outline.
     property real angle: target.angle
@@ -24,6 +40,9 @@ Item {
     property real outlineWidth: target.outlineWidth
     property color outlineColor: target.matchedOutline ? Theme.withAlpha(Theme.yellow, 0.95)
                                                        : Theme.withAlpha(Theme.grey, 0.40)
+    // A found pair's picture is veiled so that the cards still to play stand out.
+    property real veilOpacity: matched && !celebrating ? 1 : 0
+    property real liftScale: lifted ? ViewMetrics.hoverScale : 1
 
     Behavior on angle { CardAnimation {} }
     Behavior on backOpacity { CardAnimation {} }
@@ -37,6 +56,13 @@ Item {
             easing.bezierCurve: ViewMetrics.flipCurve
         }
     }
+    Behavior on veilOpacity { CardAnimation {} }
+    Behavior on pairClock {
+        NumberAnimation { duration: ViewMetrics.flipDuration + ViewMetrics.pairPulseDuration }
+    }
+    Behavior on liftScale {
+        NumberAnimation { duration: ViewMetrics.hoverDuration; easing.type: Easing.OutQuad }
+    }
 
     Item {
         id: face
@@ -45,6 +71,7 @@ Item {
         height: width
         anchors.centerIn: parent
         opacity: card.cardOpacity
+        scale: card.pulseScale * card.liftScale
         transform: Matrix4x4 {
             matrix: CardDrawing.rotation(card.angle, face.width, face.height)
         }
@@ -61,6 +88,7 @@ Item {
             imageSource: card.imageSource
             outlineWidth: card.outlineWidth
             outlineColor: card.outlineColor
+            veilOpacity: card.veilOpacity
             opacity: card.frontOpacity
             // Turned once on its own, so that it reads the right way round at 180°.
             transform: Matrix4x4 {

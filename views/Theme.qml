@@ -16,6 +16,8 @@ QtObject {
     readonly property color yellow: dark ? "#ffd60a" : "#ffcc00"
     readonly property color blue: dark ? "#0a84ff" : "#007aff"
     readonly property color red: dark ? "#ff453a" : "#ff3b30"
+    // Laid over the picture of a found pair so that the cards still to play stand out.
+    readonly property color recededVeil: withAlpha(background, 0.5)
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a)

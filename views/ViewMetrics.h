@@ -35,6 +35,11 @@ class ViewMetrics : public QObject
     Q_PROPERTY(qreal focusRingWidth READ focusRingWidth CONSTANT)
     Q_PROPERTY(int flipDuration READ flipDuration CONSTANT)
     Q_PROPERTY(QVariantList flipCurve READ flipCurve CONSTANT)
+    Q_PROPERTY(int pairPulseDuration READ pairPulseDuration CONSTANT)
+    Q_PROPERTY(qreal pairPulseScale READ pairPulseScale CONSTANT)
+    Q_PROPERTY(int hoverDuration READ hoverDuration CONSTANT)
+    Q_PROPERTY(qreal hoverScale READ hoverScale CONSTANT)
+    Q_PROPERTY(int finishedBoardHold READ finishedBoardHold CONSTANT)
     Q_PROPERTY(QSizeF minimumContentSize READ minimumContentSize CONSTANT)
     Q_PROPERTY(QSizeF defaultContentSize READ defaultContentSize CONSTANT)
 
@@ -90,6 +95,15 @@ public:
     // The card turn, in milliseconds, and its ease-in-out curve (Easing.Bezier).
     static constexpr int flipDuration() { return 450; }
     static QVariantList flipCurve() { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
+    // A found pair swells to this scale and back once both cards are open.
+    static constexpr int pairPulseDuration() { return 300; }
+    static constexpr qreal pairPulseScale() { return 1.08; }
+    // A card still to play lifts a little under the pointer.
+    static constexpr int hoverDuration() { return 120; }
+    static constexpr qreal hoverScale() { return 1.04; }
+    // How long a finished game's last board stays before the start panel returns:
+    // long enough for the last pair to turn, pulse and, with removal, fade.
+    static constexpr int finishedBoardHold() { return 1500; }
 
     // The smallest window content the layout is made for, and the size of a
     // window before a layout sizes it (also layout 1's).

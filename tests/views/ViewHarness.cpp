@@ -25,6 +25,25 @@ void AnimationClock::step(qint64 ms)
     }
 }
 
+void AnimationClock::installRunning()
+{
+    install();
+    m_keepRunning.setStartValue(0.0);
+    m_keepRunning.setEndValue(1.0);
+    m_keepRunning.setDuration(1000);
+    m_keepRunning.setLoopCount(-1);
+    m_keepRunning.start();
+}
+
+void AnimationClock::uninstallRunning()
+{
+    m_keepRunning.stop();
+    // Let Qt's timer stop this driver itself, before it goes.
+    for (int i = 0; i < 2; ++i)
+        QCoreApplication::processEvents();
+    uninstall();
+}
+
 QRectF expectedCardRect(QSizeF window, int columns, int rows, int index)
 {
     const double W = window.width();
@@ -108,7 +127,7 @@ ViewHarness::ViewHarness(int layout, QSize window, const QString &picturesFolder
 
 ViewHarness::~ViewHarness()
 {
-    clock.uninstall();
+    clock.uninstallRunning();
     view.reset();
 }
 
@@ -123,7 +142,7 @@ bool ViewHarness::show()
     view->requestActivate();
     if (!QTest::qWaitForWindowExposed(view.get()) || !QTest::qWaitForWindowActive(view.get()))
         return false;
-    clock.install();
+    clock.installRunning();
     settle(0);
     return true;
 }
@@ -166,14 +185,28 @@ QQuickItem *ViewHarness::cardView(int index) const
     return index < all.size() ? all.at(index)->findChild<QQuickItem *>(QStringLiteral("cardView")) : nullptr;
 }
 
-void ViewHarness::settle(qint64 ms)
+namespace {
+// A new animation starts through two queued calls (QML's timer, then the unified one).
+void startNewAnimations()
 {
-    // A new animation starts through two queued calls (QML's timer, then the unified one).
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+} // namespace
+
+void ViewHarness::settle(qint64 ms)
+{
+    startNewAnimations();
     services.scheduler.runPosted();
-    clock.step(ms);
-    QCoreApplication::processEvents();
+    // Frame by frame, with the queued work between frames as a running window
+    // has it: an animation that one frame starts (a found pair's cards turning
+    // back once their pulse is over) runs from the next frame on.
+    while (ms > 0) {
+        const qint64 frame = std::min<qint64>(ms, 16);
+        clock.step(frame);
+        ms -= frame;
+        startNewAnimations();
+    }
 }
 
 QImage ViewHarness::grab()

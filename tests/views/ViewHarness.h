@@ -6,6 +6,7 @@
 #include "TestServices.h"
 
 #include <QAbstractAnimation>
+#include <QVariantAnimation>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
@@ -17,12 +18,29 @@
 class AnimationClock final : public QAnimationDriver
 {
 public:
-    qint64 elapsed() const override { return m_now; }
+    // Since the driver was started, as Qt's own driver counts.
+    qint64 elapsed() const override { return m_now - m_startedAt; }
     // Moves the clock in frame-sized steps, as a running window would.
     void step(qint64 ms);
+    // Installs the clock and keeps it running until uninstalled. Qt's animation
+    // timer stops an idle driver and, when animations start again, adds the
+    // wall-clock time of the pause: the first frame of a new animation would
+    // jump by however long the machine took meanwhile (much under load). An
+    // endless animation of no object keeps the timer from ever pausing.
+    void installRunning();
+    void uninstallRunning();
+
+protected:
+    void start() override
+    {
+        m_startedAt = m_now;
+        QAnimationDriver::start();
+    }
 
 private:
     qint64 m_now = 0;
+    qint64 m_startedAt = 0;
+    QVariantAnimation m_keepRunning;
 };
 
 // Where a card of the board must sit in a window of this size, computed from the
@@ -49,6 +67,10 @@ public:
     QQuickItem *cardView(int index) const;
     // Lets queued work run and moves the animation clock on (every card settles in 450 ms).
     void settle(qint64 ms = 500);
+    // A found pair turns open (450 ms), pulses (300 ms), then recedes or fades (450 ms).
+    static constexpr qint64 pairSettles = 450 + 300 + 450 + 16;
+    // A finished game's last board stays this long before the start panel returns.
+    static constexpr qint64 finishedBoardStays = 1500;
     QImage grab();
     // Saves into the build tree's screenshots folder and returns the path.
     QString save(const QImage &image, const QString &name) const;

@@ -60,6 +60,10 @@ private slots:
     void versusCheckBox();
     void cardDrawingValues();
     void missTurnsBothCardsBackTogether();
+    void foundPairPulsesThenRecedes_data();
+    void foundPairPulsesThenRecedes();
+    void cardUnderThePointerLifts();
+    void finishedBoardStaysBeforeTheStartPanel();
     void clicksReachTheModel();
     void cardSizeFollowsTheWindow();
     void accessibleNamesAndActions();
@@ -307,9 +311,21 @@ void ContentViewTest::cardDrawingValues()
     h.settle(240);
     QCOMPARE(drawn(first), expect(true, false));
 
-    // The pair found with removal on: the cards turn back and fade out.
+    // The pair found with removal on: the second card turns open first, with the
+    // yellow outline, while the first stays open; then both turn back and fade out.
     h.game->flipCard(h.game->cards().at(partner));
-    h.settle(500);
+    h.settle(225);
+    QVERIFY(qAbs(drawn(partner).angle - 90) < 3);
+    QVERIFY(qAbs(drawn(partner).back - 0.5) < 0.03);
+    QVERIFY(qAbs(drawn(partner).front - 0.5) < 0.03);
+    QCOMPARE(drawn(partner).opacity, 1.0);
+    QCOMPARE(drawn(first).angle, 180.0);
+    QCOMPARE(drawn(first).front, 1.0);
+    QCOMPARE(drawn(first).opacity, 1.0);
+    h.settle(240);
+    QCOMPARE(drawn(first), expect(true, true, false));
+    QCOMPARE(drawn(partner), expect(true, true, false));
+    h.settle(ViewHarness::pairSettles - 465);
     QCOMPARE(drawn(first), expect(true, true));
     QCOMPARE(drawn(partner), expect(true, true));
     QCOMPARE(h.cardView(first)->property("outlineColor").value<QColor>().alphaF() > 0.9, true);
@@ -340,6 +356,119 @@ void ContentViewTest::missTurnsBothCardsBackTogether()
     h.settle(240);
     for (int i : {a, b})
         QCOMPARE(h.cardView(i)->property("angle").toDouble(), 0.0);
+}
+
+void ContentViewTest::foundPairPulsesThenRecedes_data()
+{
+    QTest::addColumn<bool>("removeMatch");
+    QTest::newRow("pairs stay") << false;
+    QTest::newRow("pairs removed") << true;
+}
+
+void ContentViewTest::foundPairPulsesThenRecedes()
+{
+    QFETCH(bool, removeMatch);
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::removeMatch, removeMatch ? 1 : 0);
+    QVERIFY(h.show());
+    h.startSolo();
+    const int first = 0;
+    const int partner = h.partnerOf(first);
+    const auto scale = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("cardFace")->scale(); };
+    const auto veil = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("cardVeil")->opacity(); };
+
+    // A miss neither pulses nor veils.
+    const int stranger = h.strangerOf(first);
+    h.game->flipCard(h.game->cards().at(first));
+    h.game->flipCard(h.game->cards().at(stranger));
+    for (int step = 0; step < 6; ++step) {
+        h.settle(150);
+        QCOMPARE(scale(first), 1.0);
+        QCOMPARE(veil(stranger), 0.0);
+    }
+    h.services.scheduler.advance(1000);
+    h.settle(500);
+
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle(500);
+    h.game->flipCard(h.game->cards().at(partner));
+    // While the second card turns, nothing swells and the pictures stay clear.
+    h.settle(400);
+    for (int i : {first, partner}) {
+        QCOMPARE(scale(i), 1.0);
+        QCOMPARE(veil(i), 0.0);
+    }
+    // Both open: they swell together, the picture still clear.
+    h.settle(200);
+    for (int i : {first, partner}) {
+        QVERIFY2(scale(i) > 1.04, qPrintable(QString::number(scale(i))));
+        QCOMPARE(veil(i), 0.0);
+        QCOMPARE(h.cardView(i)->property("angle").toDouble(), 180.0);
+    }
+    h.settle(ViewHarness::pairSettles - 600);
+    for (int i : {first, partner}) {
+        QCOMPARE(scale(i), 1.0);
+        QCOMPARE(veil(i), 1.0);
+        // The yellow outline of a found pair stays.
+        QCOMPARE(h.cardView(i)->property("outlineWidth").toDouble(), 5.0);
+        QVERIFY(h.cardView(i)->property("outlineColor").value<QColor>().alphaF() > 0.9);
+        QCOMPARE(h.cardView(i)->property("cardOpacity").toDouble(), removeMatch ? 0.0 : 1.0);
+    }
+    // The cards still to play stay clear.
+    QCOMPARE(veil(stranger), 0.0);
+}
+
+void ContentViewTest::cardUnderThePointerLifts()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    const auto scale = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("cardFace")->scale(); };
+    QTest::mouseMove(h.view.get(), centreOf(h.cells().at(1)));
+    h.settle(200);
+    QVERIFY2(scale(1) > 1.02, qPrintable(QString::number(scale(1))));
+    QCOMPARE(scale(0), 1.0);
+
+    // Away from it: back to rest. A card that cannot be played does not react.
+    QTest::mouseMove(h.view.get(), h.expectedRect(0).topRight().toPoint() + QPoint(10, 40));
+    h.settle(200);
+    QCOMPARE(scale(1), 1.0);
+    const int partner = h.partnerOf(1);
+    h.game->flipCard(h.game->cards().at(1));
+    h.game->flipCard(h.game->cards().at(partner));
+    h.settle(ViewHarness::pairSettles);
+    QTest::mouseMove(h.view.get(), centreOf(h.cells().at(1)));
+    h.settle(200);
+    QCOMPARE(scale(1), 1.0);
+}
+
+void ContentViewTest::finishedBoardStaysBeforeTheStartPanel()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.findAllPairs();
+    h.settle(0);
+    // The model has finished at once; the view keeps the last board a moment.
+    QVERIFY(h.game->gameCompleted());
+    QVERIFY(!h.game->isGameActive());
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("board"));
+    QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
+    h.settle(ViewHarness::finishedBoardStays - 100);
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("board"));
+    QCOMPARE(h.cells().size(), 12);
+    QVERIFY(!h.item("playerNameField"));
+    h.settle(200);
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    QVERIFY(visibleIn(h, "playerNameField"));
+    QVERIFY(!h.item("cardGrid"));
+
+    // Ended by the player: the start panel returns at once.
+    h.startSolo();
+    h.game->flipCard(h.game->cards().at(0));
+    h.game->endGame();
+    h.settle(0);
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
 }
 
 void ContentViewTest::clicksReachTheModel()

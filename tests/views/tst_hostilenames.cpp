@@ -320,7 +320,7 @@ void HostileNamesTest::namesStayText()
     h.game->flipCard(h.game->cards().at(0));
     h.services.scheduler.advance(39000);
     h.findAllPairs();
-    h.settle();
+    h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->bestTimeScores().value(0).playerName, name); // stored as typed
     checkText(h, h.item("headerText"),
@@ -352,7 +352,7 @@ void HostileNamesTest::namesStayText()
     h.game->startNewGame();
     h.settle();
     h.findAllPairs();
-    h.settle();
+    h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     checkText(h, h.item("headerText"),
               Localization::format("player_wins_score", {iso(shown), QStringLiteral("6"), QStringLiteral("0")}),

@@ -52,11 +52,18 @@ void checkBoard(ViewHarness &h, const Shot &shot, bool removeMatch = false)
             QVERIFY2(Pixels::near(shot.image.pixel(at(0.5, 0.5)), shot.background, 4), qPrintable(where("gap", i, at(0.5, 0.5))));
         } else if (card.isFaceUp || card.isMatched) {
             // The picture, the right way round: the fixture's dot is in the upper left.
-            const QColor picture = ViewHarness::pictureColour(card.image);
+            // A found pair is veiled with the background at 50 %.
+            const auto shown = [&](QColor c) {
+                if (!card.isMatched)
+                    return c;
+                const QColor b = shot.background;
+                return QColor((c.red() + b.red()) / 2, (c.green() + b.green()) / 2, (c.blue() + b.blue()) / 2);
+            };
+            const QColor picture = shown(ViewHarness::pictureColour(card.image));
             const double inset = 8 / r.width();
             const auto inPicture = [&](double u, double v) { return at(inset + u * (1 - 2 * inset), inset + v * (1 - 2 * inset)); };
             QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.5, 0.5)), picture, 24), qPrintable(where("picture", i, inPicture(0.5, 0.5))));
-            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.1875, 0.25)), Qt::white, 40), qPrintable(where("dot", i, inPicture(0.1875, 0.25))));
+            QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.1875, 0.25)), shown(Qt::white), 40), qPrintable(where("dot", i, inPicture(0.1875, 0.25))));
             QVERIFY2(Pixels::near(shot.image.pixel(inPicture(0.8125, 0.25)), picture, 24), qPrintable(where("mirror", i, inPicture(0.8125, 0.25))));
             // The outline: yellow when matched.
             const QRgb outline = shot.image.pixel(at(0, 0.5) + QPoint(1, 0));
@@ -146,6 +153,8 @@ private slots:
     void flipInProgressShowsPerspective();
     void matchedPair();
     void removeMatchBoard();
+    void removeMatchPairIsSeenBeforeItGoes();
+    void lateBoardRecedesFoundPairs();
     void versusBoard();
     void finishedGame();
     void keyboardFocusRing();
@@ -245,7 +254,7 @@ void ScreenshotTest::matchedPair()
     const int partner = h.partnerOf(0);
     h.game->flipCard(h.game->cards().at(0));
     h.game->flipCard(h.game->cards().at(partner));
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     QVERIFY(h.game->cards().at(0).isMatched);
     const Shot shot = take(h, QStringLiteral("05-matched-pair"));
     checkFrame(shot);
@@ -264,10 +273,71 @@ void ScreenshotTest::removeMatchBoard()
         h.game->flipCard(h.game->cards().at(first));
         h.game->flipCard(h.game->cards().at(h.partnerOf(first)));
     }
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     const Shot shot = take(h, QStringLiteral("06-remove-match"));
     checkFrame(shot);
     checkBoard(h, shot, true);
+}
+
+void ScreenshotTest::removeMatchPairIsSeenBeforeItGoes()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QVERIFY(h.show());
+    h.startSolo();
+    const int first = 0;
+    const int partner = h.partnerOf(first);
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle();
+    h.game->flipCard(h.game->cards().at(partner));
+    // The second card has turned open and the pair swells before it goes.
+    h.settle(450 + 150);
+    QQuickItem *second = h.cardView(partner);
+    QCOMPARE(second->property("angle").toDouble(), 180.0);
+    QCOMPARE(second->property("frontOpacity").toDouble(), 1.0);
+    QCOMPARE(second->property("cardOpacity").toDouble(), 1.0);
+    const Shot shot = take(h, QStringLiteral("06-remove-match-pair-seen"));
+    for (int i : {first, partner}) {
+        const QRectF r = h.expectedRect(i);
+        const QColor picture = ViewHarness::pictureColour(h.game->cards().at(i).image);
+        // The middle of the picture and, the right way round, its right-hand part without the dot.
+        for (const QPointF uv : {QPointF(0.5, 0.5), QPointF(0.75, 0.3)}) {
+            const QPoint p(int(r.x() + uv.x() * r.width()), int(r.y() + uv.y() * r.height()));
+            QVERIFY2(Pixels::near(shot.image.pixel(p), picture, 24), qPrintable(where("picture", i, p)));
+        }
+    }
+    // Then the pair fades and its places stay empty.
+    h.settle(ViewHarness::pairSettles);
+    const Shot after = take(h, QStringLiteral("06-remove-match-pair-gone"));
+    checkBoard(h, after, true);
+}
+
+void ScreenshotTest::lateBoardRecedesFoundPairs()
+{
+    ViewHarness h(2, windowForLayout[2]);
+    QVERIFY(h.show());
+    h.startSolo();
+    // All pairs found but two, and one card of those turned.
+    int found = 0;
+    const int pairs = int(h.game->cards().size() / 2);
+    for (int i = 0; i < h.game->cards().size() && found < pairs - 2; ++i) {
+        if (h.game->cards().at(i).isMatched)
+            continue;
+        h.game->flipCard(h.game->cards().at(i));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(i)));
+        ++found;
+    }
+    for (int i = 0; i < h.game->cards().size(); ++i) {
+        if (!h.game->cards().at(i).isMatched) {
+            h.game->flipCard(h.game->cards().at(i));
+            break;
+        }
+    }
+    h.settle(ViewHarness::pairSettles);
+    const Shot shot = take(h, QStringLiteral("11-late-board-receded"));
+    checkFrame(shot);
+    // Found pairs veiled (see checkBoard), the turned card and the backs clear.
+    checkBoard(h, shot);
 }
 
 void ScreenshotTest::versusBoard()
@@ -281,7 +351,7 @@ void ScreenshotTest::versusBoard()
     const int partner = h.partnerOf(0);
     h.game->flipCard(h.game->cards().at(0));
     h.game->flipCard(h.game->cards().at(partner));
-    h.settle();
+    h.settle(ViewHarness::pairSettles);
     const Shot shot = take(h, QStringLiteral("07-versus-board"));
     checkFrame(shot);
     checkBoard(h, shot);
@@ -310,7 +380,7 @@ void ScreenshotTest::finishedGame()
     QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
     // Full lists, to see that the actions stay in the window below them.
     MemoryGameInternals::setHighscores(*h.game, times, failures, {});
-    h.settle();
+    h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     QVERIFY(!h.game->isGameActive());
     const Shot shot = take(h, QStringLiteral("08-finished-game"));
@@ -361,7 +431,7 @@ void ScreenshotTest::darkPalette()
         h.game->flipCard(h.game->cards().at(0));
         h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
         h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
-        h.settle();
+        h.settle(ViewHarness::pairSettles);
         const Shot shot = take(h, QStringLiteral("09-dark-palette"));
         QVERIFY(qGray(shot.background.rgb()) < 60);
         checkBoard(h, shot);
