@@ -34,13 +34,11 @@ FocusScope {
     }
 
     // However a game ends (the last pair, End game in the sidebar), the start
-    // panel's name field takes the keyboard, even from a control that is gone.
-    Connections {
-        target: root.game
-        function onIsGameActiveChanged() {
-            if (!root.game.isGameActive)
-                mainArea.forceActiveFocus(Qt.OtherFocusReason)
-        }
+    // panel's name field takes the keyboard when the panel returns, even from a
+    // control that is gone.
+    onMainPanelChanged: {
+        if (mainPanel !== "board")
+            mainArea.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Column {

@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "ViewHarness.h"
+#include "ViewMetrics.h"
 
 #include <QtTest>
 
@@ -131,8 +132,9 @@ void KeyboardPlayTest::wholeGameByKeys()
     QCOMPARE(h.game->failedAttempts(), 1);
     QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
     QCOMPARE(h.game->bestTimeScores().size(), 1);
-    // The finished board gives the keyboard to the name field, which starts the next game.
-    h.settle();
+    // The finished board stays a moment, then gives the keyboard to the name
+    // field, which starts the next game.
+    h.settle(ViewMetrics::finishedBoardHold() + 100);
     QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
     QTest::keyClick(h.view.get(), Qt::Key_Return);
     QVERIFY(h.game->isGameActive());
@@ -292,7 +294,7 @@ void KeyboardPlayTest::endAndStartAgainByKeys()
 
     // A finished versus game gives the keyboard to the first name field.
     h.findAllPairs();
-    h.settle();
+    h.settle(ViewMetrics::finishedBoardHold() + 100);
     QVERIFY(!h.game->isGameActive());
     QCOMPARE(focusName(h), QStringLiteral("playerOneField"));
 }
