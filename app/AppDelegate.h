@@ -34,6 +34,9 @@ public:
     explicit AppDelegate(const Services &services, std::function<void()> terminate = {}, QObject *parent = nullptr);
     ~AppDelegate() override;
 
+    // The command line's choice for this launch, over "LaunchInFullscreen";
+    // empty: the stored setting decides.
+    void setLaunchFullScreen(std::optional<bool> fullScreen) { m_launchFullScreen = fullScreen; }
     // Start-up; false when the main window could not be made.
     bool applicationDidFinishLaunching();
     // The main window asks to close: always yes, and the application ends.
@@ -92,4 +95,5 @@ private:
     std::function<void()> m_terminate;
     QEventLoop *m_photoAccessLoop = nullptr;
     std::optional<bool> m_photoAccessAnswer;
+    std::optional<bool> m_launchFullScreen;
 };

@@ -103,6 +103,11 @@ const QHash<QString, KeyShape> &knownKeys()
         {"card_layout_2", {0}}, {"card_layout_3", {0}}, {"card_layout_4", {0}}, {"card_layout_5", {0}},
         {"card_layout_6", {0}}, {"deck_name_cyberpunk", {0}}, {"deck_name_kids", {0}}, {"deck_name_70s", {0}},
         {"deck_name_80s", {0}}, {"deck_name_photo_library", {0}}, {"deck_name_photo_album", {1}},
+        {"cli_usage", {1}}, {"cli_description", {0}}, {"cli_options", {0}}, {"cli_option_help", {0}},
+        {"cli_option_help_all", {0}}, {"cli_option_version", {0}}, {"cli_option_fullscreen", {0}},
+        {"cli_option_windowed", {0}}, {"cli_running_note", {0}}, {"cli_qt_options", {0}},
+        {"cli_unknown_option", {2}}, {"cli_unexpected_argument", {2}}, {"cli_unexpected_value", {2}},
+        {"cli_missing_value", {2}}, {"cli_conflicting_options", {1}}, {"cli_try_help", {1}},
     };
     return keys;
 }
