@@ -138,7 +138,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     window->raise();
     window->requestActivate();
 
-    if (settings.integer(SettingsKeys::launchInFullscreen) == 1)
+    const bool fullScreen = m_launchFullScreen ? *m_launchFullScreen
+                                               : settings.integer(SettingsKeys::launchInFullscreen) == 1;
+    if (fullScreen)
         m_services.scheduler->post([this] { toggleFullScreen(); });
 
     m_window = window;

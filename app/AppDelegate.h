@@ -36,6 +36,9 @@ public:
     explicit AppDelegate(const Services &services, std::function<void()> terminate = {}, QObject *parent = nullptr);
     ~AppDelegate() override;
 
+    // The command line's choice for this launch, over "LaunchInFullscreen";
+    // empty: the stored setting decides.
+    void setLaunchFullScreen(std::optional<bool> fullScreen) { m_launchFullScreen = fullScreen; }
     // Start-up; false when the main window could not be made.
     bool applicationDidFinishLaunching();
     // The main window asks to close: always yes, and the application ends.
@@ -106,4 +109,5 @@ private:
     bool m_hasNormalPosition = false;
     QMargins m_frameMargins; // as last seen; none until the window manager frames the window
     QList<std::function<void(std::optional<bool>)>> m_photoAccessAnswers;
+    std::optional<bool> m_launchFullScreen;
 };

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "CommandLine.h"
 #include "Localization.h"
 #include "SingleInstance.h"
 
@@ -78,6 +79,19 @@ void quitOnTerminationSignals(QCoreApplication &app)
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine::Request request = CommandLine::parse(arguments);
+    if (request.action != CommandLine::Action::Launch) {
+        // Answered before the single-instance guard and without a display: only
+        // the translation tables need an application object.
+        const QString program = QFileInfo(arguments.value(0, QStringLiteral("vendralo"))).fileName();
+        QCoreApplication app(argc, argv);
+        Localization::install();
+        return CommandLine::answer(request, program.isEmpty() ? QStringLiteral("vendralo") : program, stdout, stderr);
+    }
+
     // One game per user: a later launch hands over to the running game before
     // it has an application, a window or the settings, so it changes nothing.
     InstanceClaim instance;
@@ -107,6 +121,7 @@ int main(int argc, char *argv[])
     quitOnTerminationSignals(app);
 
     AppDelegate delegate;
+    delegate.setLaunchFullScreen(request.fullScreen);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     KnockListener knocks(instance);
     QObject::connect(&knocks, &KnockListener::activationRequested, &delegate, &AppDelegate::bringToFront);

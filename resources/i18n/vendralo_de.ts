@@ -833,5 +833,69 @@
         <source>ball of wool</source>
         <translation>Wollknäuel</translation>
     </message>
+    <message id="cli_usage">
+        <source>Usage: %1 [--fullscreen | --windowed]</source>
+        <translation>Aufruf: %1 [--fullscreen | --windowed]</translation>
+    </message>
+    <message id="cli_description">
+        <source>A card-pairs memory game for one player or two.</source>
+        <translation>Ein Memory-Spiel mit Kartenpaaren für eine Person oder zwei.</translation>
+    </message>
+    <message id="cli_options">
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message id="cli_option_help">
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message id="cli_option_help_all">
+        <source>Show this help and the options every Qt program takes, and exit.</source>
+        <translation>Diese Hilfe und die Optionen, die jedes Qt-Programm versteht, zeigen und beenden.</translation>
+    </message>
+    <message id="cli_option_version">
+        <source>Show the name and version of the game and exit.</source>
+        <translation>Name und Version des Spiels zeigen und beenden.</translation>
+    </message>
+    <message id="cli_option_fullscreen">
+        <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
+        <translation>Das Hauptfenster im Vollbild öffnen, nur für diesen Start; die gespeicherte Einstellung bleibt, wie sie ist.</translation>
+    </message>
+    <message id="cli_option_windowed">
+        <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
+        <translation>Das Hauptfenster als Fenster öffnen, nur für diesen Start; die gespeicherte Einstellung bleibt, wie sie ist.</translation>
+    </message>
+    <message id="cli_running_note">
+        <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
+        <translation>Läuft das Spiel schon, holt ein weiterer Start sein Fenster nach vorne; --fullscreen und --windowed ändern dann nichts.</translation>
+    </message>
+    <message id="cli_qt_options">
+        <source>Options every Qt program takes, handed on to Qt:</source>
+        <translation>Optionen, die jedes Qt-Programm versteht, an Qt weitergereicht:</translation>
+    </message>
+    <message id="cli_unknown_option">
+        <source>%1: unknown option '%2'</source>
+        <translation>%1: unbekannte Option „%2“</translation>
+    </message>
+    <message id="cli_unexpected_argument">
+        <source>%1: unexpected argument '%2'</source>
+        <translation>%1: unerwartetes Argument „%2“</translation>
+    </message>
+    <message id="cli_unexpected_value">
+        <source>%1: the option '%2' takes no value</source>
+        <translation>%1: die Option „%2“ nimmt keinen Wert</translation>
+    </message>
+    <message id="cli_missing_value">
+        <source>%1: the option '%2' needs a value</source>
+        <translation>%1: die Option „%2“ braucht einen Wert</translation>
+    </message>
+    <message id="cli_conflicting_options">
+        <source>%1: --fullscreen and --windowed cannot be used together</source>
+        <translation>%1: --fullscreen und --windowed schließen einander aus</translation>
+    </message>
+    <message id="cli_try_help">
+        <source>Try '%1 --help' for more information.</source>
+        <translation>„%1 --help“ zeigt mehr.</translation>
+    </message>
 </context>
 </TS>

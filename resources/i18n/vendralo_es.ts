@@ -833,5 +833,69 @@
         <source>ball of wool</source>
         <translation>ovillo de lana</translation>
     </message>
+    <message id="cli_usage">
+        <source>Usage: %1 [--fullscreen | --windowed]</source>
+        <translation>Uso: %1 [--fullscreen | --windowed]</translation>
+    </message>
+    <message id="cli_description">
+        <source>A card-pairs memory game for one player or two.</source>
+        <translation>Un juego de memoria de parejas de cartas para uno o dos jugadores.</translation>
+    </message>
+    <message id="cli_options">
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message id="cli_option_help">
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message id="cli_option_help_all">
+        <source>Show this help and the options every Qt program takes, and exit.</source>
+        <translation>Muestra esta ayuda y las opciones que entiende cualquier programa Qt, y sale.</translation>
+    </message>
+    <message id="cli_option_version">
+        <source>Show the name and version of the game and exit.</source>
+        <translation>Muestra el nombre y la versión del juego y sale.</translation>
+    </message>
+    <message id="cli_option_fullscreen">
+        <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
+        <translation>Abre la ventana principal a pantalla completa, solo esta vez; el ajuste guardado no cambia.</translation>
+    </message>
+    <message id="cli_option_windowed">
+        <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
+        <translation>Abre la ventana principal en una ventana, solo esta vez; el ajuste guardado no cambia.</translation>
+    </message>
+    <message id="cli_running_note">
+        <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
+        <translation>Si el juego ya está abierto, volver a iniciarlo trae su ventana al frente, y --fullscreen y --windowed no cambian nada.</translation>
+    </message>
+    <message id="cli_qt_options">
+        <source>Options every Qt program takes, handed on to Qt:</source>
+        <translation>Opciones que entiende cualquier programa Qt, que se pasan a Qt:</translation>
+    </message>
+    <message id="cli_unknown_option">
+        <source>%1: unknown option '%2'</source>
+        <translation>%1: opción desconocida «%2»</translation>
+    </message>
+    <message id="cli_unexpected_argument">
+        <source>%1: unexpected argument '%2'</source>
+        <translation>%1: argumento inesperado «%2»</translation>
+    </message>
+    <message id="cli_unexpected_value">
+        <source>%1: the option '%2' takes no value</source>
+        <translation>%1: la opción «%2» no admite ningún valor</translation>
+    </message>
+    <message id="cli_missing_value">
+        <source>%1: the option '%2' needs a value</source>
+        <translation>%1: la opción «%2» necesita un valor</translation>
+    </message>
+    <message id="cli_conflicting_options">
+        <source>%1: --fullscreen and --windowed cannot be used together</source>
+        <translation>%1: --fullscreen y --windowed no se pueden usar juntas</translation>
+    </message>
+    <message id="cli_try_help">
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
 </context>
 </TS>

@@ -833,5 +833,69 @@
         <source>ball of wool</source>
         <translation>pelote de laine</translation>
     </message>
+    <message id="cli_usage">
+        <source>Usage: %1 [--fullscreen | --windowed]</source>
+        <translation>Utilisation : %1 [--fullscreen | --windowed]</translation>
+    </message>
+    <message id="cli_description">
+        <source>A card-pairs memory game for one player or two.</source>
+        <translation>Un jeu de mémoire où l’on retrouve les paires de cartes, seul ou à deux.</translation>
+    </message>
+    <message id="cli_options">
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message id="cli_option_help">
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message id="cli_option_help_all">
+        <source>Show this help and the options every Qt program takes, and exit.</source>
+        <translation>Afficher cette aide et les options communes à tous les programmes Qt, et quitter.</translation>
+    </message>
+    <message id="cli_option_version">
+        <source>Show the name and version of the game and exit.</source>
+        <translation>Afficher le nom et la version du jeu et quitter.</translation>
+    </message>
+    <message id="cli_option_fullscreen">
+        <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
+        <translation>Ouvrir la fenêtre principale en plein écran, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+    </message>
+    <message id="cli_option_windowed">
+        <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
+        <translation>Ouvrir la fenêtre principale en fenêtre, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+    </message>
+    <message id="cli_running_note">
+        <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
+        <translation>Si le jeu tourne déjà, le relancer ramène sa fenêtre au premier plan, et --fullscreen et --windowed n’y changent rien.</translation>
+    </message>
+    <message id="cli_qt_options">
+        <source>Options every Qt program takes, handed on to Qt:</source>
+        <translation>Options communes à tous les programmes Qt, transmises à Qt :</translation>
+    </message>
+    <message id="cli_unknown_option">
+        <source>%1: unknown option '%2'</source>
+        <translation>%1 : option inconnue « %2 »</translation>
+    </message>
+    <message id="cli_unexpected_argument">
+        <source>%1: unexpected argument '%2'</source>
+        <translation>%1 : argument inattendu « %2 »</translation>
+    </message>
+    <message id="cli_unexpected_value">
+        <source>%1: the option '%2' takes no value</source>
+        <translation>%1 : l’option « %2 » ne prend pas de valeur</translation>
+    </message>
+    <message id="cli_missing_value">
+        <source>%1: the option '%2' needs a value</source>
+        <translation>%1 : l’option « %2 » demande une valeur</translation>
+    </message>
+    <message id="cli_conflicting_options">
+        <source>%1: --fullscreen and --windowed cannot be used together</source>
+        <translation>%1 : --fullscreen et --windowed ne peuvent pas aller ensemble</translation>
+    </message>
+    <message id="cli_try_help">
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
 </context>
 </TS>

@@ -833,5 +833,69 @@
         <source>ball of wool</source>
         <translation>gomitolo</translation>
     </message>
+    <message id="cli_usage">
+        <source>Usage: %1 [--fullscreen | --windowed]</source>
+        <translation>Uso: %1 [--fullscreen | --windowed]</translation>
+    </message>
+    <message id="cli_description">
+        <source>A card-pairs memory game for one player or two.</source>
+        <translation>Un gioco di memoria a coppie di carte per uno o due giocatori.</translation>
+    </message>
+    <message id="cli_options">
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message id="cli_option_help">
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message id="cli_option_help_all">
+        <source>Show this help and the options every Qt program takes, and exit.</source>
+        <translation>Mostra questo aiuto e le opzioni comuni a tutti i programmi Qt, ed esce.</translation>
+    </message>
+    <message id="cli_option_version">
+        <source>Show the name and version of the game and exit.</source>
+        <translation>Mostra il nome e la versione del gioco ed esce.</translation>
+    </message>
+    <message id="cli_option_fullscreen">
+        <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
+        <translation>Apre la finestra principale a schermo intero, solo per questo avvio; l’impostazione salvata non cambia.</translation>
+    </message>
+    <message id="cli_option_windowed">
+        <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
+        <translation>Apre la finestra principale in una finestra, solo per questo avvio; l’impostazione salvata non cambia.</translation>
+    </message>
+    <message id="cli_running_note">
+        <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
+        <translation>Se il gioco è già aperto, avviarlo di nuovo porta la sua finestra in primo piano, e --fullscreen e --windowed non cambiano nulla.</translation>
+    </message>
+    <message id="cli_qt_options">
+        <source>Options every Qt program takes, handed on to Qt:</source>
+        <translation>Opzioni comuni a tutti i programmi Qt, passate a Qt:</translation>
+    </message>
+    <message id="cli_unknown_option">
+        <source>%1: unknown option '%2'</source>
+        <translation>%1: opzione sconosciuta «%2»</translation>
+    </message>
+    <message id="cli_unexpected_argument">
+        <source>%1: unexpected argument '%2'</source>
+        <translation>%1: argomento inatteso «%2»</translation>
+    </message>
+    <message id="cli_unexpected_value">
+        <source>%1: the option '%2' takes no value</source>
+        <translation>%1: l’opzione «%2» non accetta valori</translation>
+    </message>
+    <message id="cli_missing_value">
+        <source>%1: the option '%2' needs a value</source>
+        <translation>%1: l’opzione «%2» richiede un valore</translation>
+    </message>
+    <message id="cli_conflicting_options">
+        <source>%1: --fullscreen and --windowed cannot be used together</source>
+        <translation>%1: --fullscreen e --windowed non si possono usare insieme</translation>
+    </message>
+    <message id="cli_try_help">
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Usa «%1 --help» per maggiori informazioni.</translation>
+    </message>
 </context>
 </TS>

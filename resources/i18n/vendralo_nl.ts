@@ -833,5 +833,69 @@
         <source>ball of wool</source>
         <translation>bol wol</translation>
     </message>
+    <message id="cli_usage">
+        <source>Usage: %1 [--fullscreen | --windowed]</source>
+        <translation>Gebruik: %1 [--fullscreen | --windowed]</translation>
+    </message>
+    <message id="cli_description">
+        <source>A card-pairs memory game for one player or two.</source>
+        <translation>Een memoryspel met kaartparen voor één of twee spelers.</translation>
+    </message>
+    <message id="cli_options">
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message id="cli_option_help">
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en stoppen.</translation>
+    </message>
+    <message id="cli_option_help_all">
+        <source>Show this help and the options every Qt program takes, and exit.</source>
+        <translation>Deze hulp en de opties die elk Qt-programma kent tonen, en stoppen.</translation>
+    </message>
+    <message id="cli_option_version">
+        <source>Show the name and version of the game and exit.</source>
+        <translation>Naam en versie van het spel tonen en stoppen.</translation>
+    </message>
+    <message id="cli_option_fullscreen">
+        <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
+        <translation>Het hoofdvenster schermvullend openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
+    </message>
+    <message id="cli_option_windowed">
+        <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
+        <translation>Het hoofdvenster als venster openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
+    </message>
+    <message id="cli_running_note">
+        <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
+        <translation>Draait het spel al, dan haalt een nieuwe start het venster naar voren, en veranderen --fullscreen en --windowed niets.</translation>
+    </message>
+    <message id="cli_qt_options">
+        <source>Options every Qt program takes, handed on to Qt:</source>
+        <translation>Opties die elk Qt-programma kent, doorgegeven aan Qt:</translation>
+    </message>
+    <message id="cli_unknown_option">
+        <source>%1: unknown option '%2'</source>
+        <translation>%1: onbekende optie ‘%2’</translation>
+    </message>
+    <message id="cli_unexpected_argument">
+        <source>%1: unexpected argument '%2'</source>
+        <translation>%1: onverwacht argument ‘%2’</translation>
+    </message>
+    <message id="cli_unexpected_value">
+        <source>%1: the option '%2' takes no value</source>
+        <translation>%1: de optie ‘%2’ neemt geen waarde</translation>
+    </message>
+    <message id="cli_missing_value">
+        <source>%1: the option '%2' needs a value</source>
+        <translation>%1: de optie ‘%2’ heeft een waarde nodig</translation>
+    </message>
+    <message id="cli_conflicting_options">
+        <source>%1: --fullscreen and --windowed cannot be used together</source>
+        <translation>%1: --fullscreen en --windowed gaan niet samen</translation>
+    </message>
+    <message id="cli_try_help">
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
+    </message>
 </context>
 </TS>

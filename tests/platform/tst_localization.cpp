@@ -108,6 +108,11 @@ const QHash<QString, KeyShape> &knownKeys()
         {"card_accessible_face_down", {2}}, {"card_accessible_face_up", {2}},
         {"card_accessible_matched", {2}}, {"card_accessible_removed", {2}}, {"card_accessible_face_up_picture", {3}},
         {"card_accessible_matched_picture", {3}}, {"card_accessible_removed_picture", {3}},
+        {"cli_usage", {1}}, {"cli_description", {0}}, {"cli_options", {0}}, {"cli_option_help", {0}},
+        {"cli_option_help_all", {0}}, {"cli_option_version", {0}}, {"cli_option_fullscreen", {0}},
+        {"cli_option_windowed", {0}}, {"cli_running_note", {0}}, {"cli_qt_options", {0}},
+        {"cli_unknown_option", {2}}, {"cli_unexpected_argument", {2}}, {"cli_unexpected_value", {2}},
+        {"cli_missing_value", {2}}, {"cli_conflicting_options", {1}}, {"cli_try_help", {1}},
     };
     return keys;
 }

@@ -1,0 +1,342 @@
+// Plays the real game on a private X server and takes the software centre's
+// screenshots: a solo board in the middle of a game, the end of a 1 vs 1 game
+// and the preferences panel. Cards are found by looking at them, as a player
+// would: each turned card's picture is remembered and its partner turned later.
+#include "X11Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Thrown so that the game and the X server are ended on the way out.
+struct Failure
+{
+    QString why;
+};
+
+[[noreturn]] void fail(const QString &why)
+{
+    throw Failure{why};
+}
+
+void pause(int ms)
+{
+    QThread::msleep(ms);
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (done())
+            return true;
+        QThread::msleep(50);
+    }
+    return done();
+}
+
+// The board of 4 × 3 cards at a content size of 1100 × 700, in points:
+// the first card's centre and the distance between neighbours.
+constexpr int columns = 4;
+constexpr int cardCount = 12;
+const QPoint firstCentre(388, 191);
+constexpr int cardStep = 187;
+constexpr int pictureSide = 110; // a square inside the card, clear of its frame and focus ring
+
+class Game
+{
+public:
+    Game(X11Session &x, const QString &binary, const QString &home, double scale)
+        : m_x(x), m_scale(scale)
+    {
+        QProcessEnvironment env = x.environmentFor(home);
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(binary, {});
+        if (!waitFor([&] {
+                const QList<Window> windows = x.viewableWindowsOf(m_process.processId());
+                if (windows.isEmpty() || !X11Session::hasContent(x.grab(windows.first())))
+                    return false;
+                m_window = windows.first();
+                return true;
+            }, 60000))
+            fail(QStringLiteral("the main window did not appear"));
+        pause(1500); // the start panel's text cursor blinks: no waiting for rest here
+    }
+
+    ~Game()
+    {
+        m_x.requestClose(m_window);
+        if (!m_process.waitForFinished(15000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    Window window() const { return m_window; }
+    qint64 pid() const { return m_process.processId(); }
+    QPoint at(QPoint points) const { return QPoint(qRound(points.x() * m_scale), qRound(points.y() * m_scale)); }
+
+    // Waits until the board (right of the sidebar, whose clock runs on) has
+    // not changed for quietMs; false when it did not come to rest in time.
+    bool settle(int quietMs, int timeoutMs = 30000)
+    {
+        const QRect board(at(QPoint(240, 0)), at(QPoint(1100, 700)));
+        QImage shown = m_x.grab(m_window).copy(board);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        return waitFor([&] {
+                const QImage now = m_x.grab(m_window).copy(board);
+                if (now != shown) {
+                    shown = now;
+                    unchanged.restart();
+                }
+                return unchanged.elapsed() >= quietMs;
+            }, timeoutMs);
+    }
+
+    void mustSettle(int quietMs)
+    {
+        if (!settle(quietMs))
+            fail(QStringLiteral("the board did not come to rest"));
+    }
+
+    QImage picture(int card) const
+    {
+        const QPoint centre = at(firstCentre + QPoint(card % columns, card / columns) * cardStep);
+        const int side = qRound(pictureSide * m_scale);
+        return m_x.grab(m_window).copy(centre.x() - side / 2, centre.y() - side / 2, side, side);
+    }
+
+    // Turns the card and returns its picture once it lies still.
+    QImage turn(int card)
+    {
+        const QImage before = picture(card);
+        if (m_back.isNull())
+            m_back = before;
+        m_x.click(m_window, at(firstCentre + QPoint(card % columns, card / columns) * cardStep));
+        if (!waitFor([&] { return picture(card) != before; }, 20000))
+            fail(QStringLiteral("card %1 did not turn").arg(card));
+        // The last card of a game brings back the start panel, whose cursor blinks.
+        settle(600, 3000);
+        return picture(card);
+    }
+
+    // What a face-down card shows.
+    QImage back() const { return m_back; }
+
+private:
+    QImage m_back;
+    X11Session &m_x;
+    double m_scale;
+    QProcess m_process;
+    Window m_window = 0;
+};
+
+// How far two pictures are apart, per colour channel on average: two cards
+// of one motif differ only where they sit on the pixel grid.
+int distance(const QImage &a, const QImage &b)
+{
+    const QImage sa = a.scaled(12, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage sb = b.scaled(12, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    qint64 difference = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+            difference += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return int(difference / (12 * 12 * 3));
+}
+
+bool samePicture(const QImage &a, const QImage &b)
+{
+    return distance(a, b) < 4;
+}
+
+// Plays until pairs pairs are found, as a player with a perfect memory: the
+// first card of a move is a new one, the second its known partner or a new one.
+void play(Game &game, int pairs)
+{
+    QList<std::optional<QImage>> seen(cardCount);
+    QList<bool> found(cardCount, false);
+    QSet<std::pair<int, int>> misses; // looked alike to the comparison, but the game said no
+    int foundPairs = 0;
+    // The seen card most like image; only a close one unless closest is asked for.
+    const auto partnerOf = [&](int card, const QImage &image, bool closest = false) -> int {
+        int best = -1, bestDistance = 0;
+        for (int other = 0; other < cardCount; ++other) {
+            if (other == card || found[other] || !seen[other] || misses.contains({card, other}))
+                continue;
+            const int d = distance(*seen[other], image);
+            if (best < 0 || d < bestDistance) {
+                best = other;
+                bestDistance = d;
+            }
+        }
+        return closest || (best >= 0 && bestDistance < 4) ? best : -1;
+    };
+    const auto nextUnseen = [&](int except) {
+        for (int card = 0; card < cardCount; ++card) {
+            if (card != except && !found[card] && !seen[card])
+                return card;
+        }
+        return -1;
+    };
+    while (foundPairs < pairs) {
+        // A pair both of whose cards are known.
+        int first = -1, second = -1;
+        for (int card = 0; card < cardCount && first < 0; ++card) {
+            if (!found[card] && seen[card] && partnerOf(card, *seen[card]) >= 0) {
+                first = card;
+                second = partnerOf(card, *seen[card]);
+            }
+        }
+        if (first < 0) {
+            first = nextUnseen(-1);
+            for (int card = 0; card < cardCount && first < 0; ++card) {
+                if (!found[card])
+                    first = card; // all seen: the closest partner follows
+            }
+            if (first < 0)
+                fail(QStringLiteral("no card left to turn"));
+            seen[first] = game.turn(first);
+            second = partnerOf(first, *seen[first]);
+            if (second < 0)
+                second = nextUnseen(first);
+            if (second < 0) // all seen: the likeliest partner
+                second = partnerOf(first, *seen[first], true);
+        } else {
+            game.turn(first);
+        }
+        if (second < 0)
+            fail(QStringLiteral("no second card left to turn"));
+        seen[second] = game.turn(second);
+        // The game tells: a miss turns back after a second, a pair stays. The
+        // last pair ends the game, and the start panel (with a blinking
+        // cursor) comes back: no rest to wait for then.
+        if (foundPairs == cardCount / 2 - 1)
+            pause(2500);
+        else
+            game.mustSettle(1600);
+        if (!samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back())) {
+            found[first] = found[second] = true;
+            ++foundPairs;
+        } else {
+            misses.insert({first, second});
+            misses.insert({second, first});
+        }
+    }
+}
+
+void save(const QImage &image, const QString &file)
+{
+    if (!X11Session::hasContent(image) || !image.save(file))
+        fail(QStringLiteral("could not write %1").arg(file));
+    std::printf("%s: %d x %d\n", qPrintable(file), image.width(), image.height());
+}
+
+void writeSettings(const QString &home)
+{
+    QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
+    QSettings ini(home + QStringLiteral("/config/Vendralo/Vendralo.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("AmountCards"), 1);
+    ini.setValue(QStringLiteral("AmountRounds"), 1);
+    ini.setValue(QStringLiteral("CardDeck"), QStringLiteral("Cyberpunk"));
+    ini.setValue(QStringLiteral("PlaySounds"), 0);
+    ini.setValue(QStringLiteral("LaunchInFullscreen"), 0);
+}
+
+} // namespace
+
+int takeScreenshots(int argc, char *argv[]);
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    try {
+        return takeScreenshots(argc, argv);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "take-screenshots: %s\n", qPrintable(failure.why));
+        return 1;
+    }
+}
+
+int takeScreenshots(int argc, char *argv[])
+{
+    if (argc != 3)
+        fail(QStringLiteral("usage: take-screenshots GAME OUTDIR"));
+    const QString binary = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+
+    X11Session x;
+    QString error;
+    if (!x.start(QSize(2400, 1600), true, &error))
+        fail(error);
+
+    {
+        // Solo, in the middle of the game: some pairs found, the rest face down.
+        QTemporaryDir home;
+        writeSettings(home.path());
+        Game game(x, binary, home.path(), 1);
+        x.type(QStringLiteral("Ada\n"));
+        game.mustSettle(1000);
+        play(game, 3);
+        save(x.grab(game.window()), out.filePath(QStringLiteral("solo-game.png")));
+    }
+    {
+        // 1 vs 1 to the end: the result in the header, the scores in the sidebar.
+        QTemporaryDir home;
+        writeSettings(home.path());
+        Game game(x, binary, home.path(), 1);
+        // The "1 vs 1" box in the sidebar of the start panel, below the two highscore buttons.
+        x.click(game.window(), game.at(QPoint(29, 410)));
+        pause(800);
+        // The box keeps the focus; Tab leads through the two name fields to the start button.
+        for (const QString &step : {QStringLiteral("Tab"), QStringLiteral("Ada"), QStringLiteral("Tab"),
+                                    QStringLiteral("Lin"), QStringLiteral("Tab"), QStringLiteral("space")}) {
+            if (step == QLatin1String("Tab") || step == QLatin1String("space"))
+                x.pressChord({step});
+            else
+                x.type(step);
+            pause(400);
+        }
+        pause(1000);
+        game.mustSettle(1000);
+        play(game, 6);
+        save(x.grab(game.window()), out.filePath(QStringLiteral("versus-result.png")));
+    }
+    {
+        // The preferences panel, at twice the size: it is small.
+        QTemporaryDir home;
+        writeSettings(home.path());
+        Game game(x, binary, home.path(), 2);
+        x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
+        Window panel = 0;
+        if (!waitFor([&] {
+                for (Window w : x.viewableWindowsOf(game.pid())) {
+                    if (w != game.window() && X11Session::hasContent(x.grab(w)))
+                        panel = w;
+                }
+                return panel != 0;
+            }, 20000))
+            fail(QStringLiteral("the preferences did not open"));
+        pause(1500); // drawn completely
+        save(x.grab(panel), out.filePath(QStringLiteral("preferences.png")));
+    }
+    return 0;
+}
