@@ -164,6 +164,8 @@ private slots:
     void longResultStaysWhole_data();
     void longResultStaysWhole();
     void versusWithLongNames();
+    void everyLanguageFits_data();
+    void everyLanguageFits();
     void sidebarGrowsInFullScreen_data();
     void sidebarGrowsInFullScreen();
 };
@@ -510,6 +512,54 @@ void ScreenshotTest::longResultStaysWhole()
     checkFrame(shot);
     checkHeaderWhole(h, shot);
     QCOMPARE(h.item("headerText")->property("lineCount").toInt(), lines);
+}
+
+void ScreenshotTest::everyLanguageFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fr", "es", "it", "nl"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+// The start panel and a result with a 30-character name, in each language
+// beyond English and German: every text inside its place, no figure cut.
+void ScreenshotTest::everyLanguageFits()
+{
+    QFETCH(QString, language);
+    // The first test services of the process put English in place once; the
+    // language goes over it, before the model writes its first header.
+    { const TestServices first; }
+    Localization::install(QLocale(language));
+    ViewHarness h;
+    QVERIFY(h.show());
+    QCOMPARE(h.item("headerText")->property("text").toString(), qtTrId("enter_name"));
+    QVERIFY(qtTrId("enter_name") != QLatin1String("Enter your name"));
+    const Shot start = take(h, QStringLiteral("14-start-%1").arg(language));
+    checkFrame(start);
+    checkHeaderWhole(h, start);
+    QQuickItem *button = h.item("startGameButton");
+    QVERIFY(button);
+    QVERIFY(button->implicitWidth() <= button->width() + 0.5);
+
+    const QString name = QStringLiteral("Ada Augusta Lovelace-Byron Kin");
+    h.startSolo(name);
+    for (int i = 0; i < 12; ++i) {
+        h.game->flipCard(h.game->cards().at(0));
+        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
+        h.services.scheduler.advance(1000);
+    }
+    h.services.scheduler.advance(52000);
+    h.findAllPairs();
+    h.settle();
+    Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(h.game->gameCompleted());
+    const QString result = h.game->headerText();
+    QVERIFY(result.contains(name));
+    QVERIFY(result.contains(QStringLiteral("12")));
+    QVERIFY(result.contains(h.game->formattedElapsedTime()));
+    const Shot shot = take(h, QStringLiteral("14-result-%1").arg(language));
+    checkFrame(shot);
+    checkHeaderWhole(h, shot);
 }
 
 void ScreenshotTest::versusWithLongNames()
