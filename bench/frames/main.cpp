@@ -6,13 +6,21 @@
 // at once (the turn-back after a miss) are measured; no pair is ever found, so
 // the board stays full.
 //
-//   bench_frames [--moves N] [--resources DIR]
+// With sound on (the default) the effects play through the game's Qt player,
+// preloaded at start-up as the game does; --no-preload leaves each effect to
+// load its file, --no-sound switches them off. The GUI thread's time inside
+// flipCard (where an effect's player is made) is shown for the first and the
+// later flips.
+//
+//   bench_frames [--moves N] [--resources DIR] [--no-sound] [--no-preload]
 // With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
 #include "AlertQueue.h"
 #include "InstallViews.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
+#include "QtAudioPlayer.h"
+#include "SoundEffects.h"
 #include "Scheduler.h"
 #include "Services.h"
 #include "Settings.h"
@@ -71,6 +79,7 @@ struct Series
     QList<double> intervals; // ms between successive swaps during a turn
     QList<double> work;      // ms from sync start to swap
     QList<double> firstFrame; // ms from the model change to the first swap
+    QList<double> call;       // ms the GUI thread spent in flipCard
     int turns = 0;
 };
 
@@ -109,14 +118,20 @@ void print(const char *name, const Series &s)
                 percentile(s.work, 0.95), percentile(s.work, 1.0));
     std::printf("  first frame after the change ms: median %.2f  worst %.2f\n", percentile(s.firstFrame, 0.5),
                 percentile(s.firstFrame, 1.0));
+    if (!s.call.isEmpty())
+        std::printf("  flipCard on the GUI thread ms: median %.3f  worst %.3f\n", percentile(s.call, 0.5),
+                    percentile(s.call, 1.0));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QtAudioPlayerFactory audio; // before any other multimedia object
     QGuiApplication app(argc, argv);
     int moves = 15;
+    const bool sound = !app.arguments().contains(QStringLiteral("--no-sound"));
+    const bool preload = !app.arguments().contains(QStringLiteral("--no-preload"));
     QString resources = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
@@ -132,7 +147,7 @@ int main(int argc, char *argv[])
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
     settings.setInteger(SettingsKeys::amountRounds, 1);
-    settings.setInteger(SettingsKeys::playSounds, 0);
+    settings.setInteger(SettingsKeys::playSounds, sound ? 1 : 0);
     settings.setString(SettingsKeys::cardDeck, QStringLiteral("Cyberpunk"));
     NotificationCenter notifications;
     QtScheduler scheduler;
@@ -144,6 +159,9 @@ int main(int argc, char *argv[])
     services.alerts = &alerts;
     services.resourceDirectory = resources;
     services.applicationSupportDirectory = dir.path();
+    services.audio = &audio;
+    if (sound && preload)
+        SoundEffects::preload(&audio, resources);
     MemoryGame game(services);
 
     QQuickView view;
@@ -199,6 +217,7 @@ int main(int argc, char *argv[])
 
         qint64 t0 = clock.nsecsElapsed();
         game.flipCard(cards.at(a));
+        first.call.append((clock.nsecsElapsed() - t0) / 1e6);
         wait(turn + tail);
         collect(log, t0, t0 + qint64(turn + tail) * 1000000, first);
         wait(200);
@@ -211,8 +230,9 @@ int main(int argc, char *argv[])
         wait(200);
     }
 
-    std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s\n",
-                log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()));
+    std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s, sound %s\n",
+                log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()),
+                !sound ? "off" : preload ? "on, preloaded" : "on, loaded at each effect");
     print("first move of the process, one card turning", warmUp);
     print("first move of the process, two cards turning back", warmUpBack);
     print("one card turning", one);
