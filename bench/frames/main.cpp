@@ -21,12 +21,14 @@
 #include "NotificationCenter.h"
 #include "QtAudioPlayer.h"
 #include "SoundEffects.h"
+#include "Worker.h"
 #include "Scheduler.h"
 #include "Services.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMutex>
@@ -146,7 +148,7 @@ int main(int argc, char *argv[])
     SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
-    settings.setInteger(SettingsKeys::amountRounds, 1);
+    settings.setInteger(SettingsKeys::amountRounds, 2); // the last stage plays both to their end
     settings.setInteger(SettingsKeys::playSounds, sound ? 1 : 0);
     settings.setString(SettingsKeys::cardDeck, QStringLiteral("Cyberpunk"));
     NotificationCenter notifications;
@@ -160,6 +162,8 @@ int main(int argc, char *argv[])
     services.resourceDirectory = resources;
     services.applicationSupportDirectory = dir.path();
     services.audio = &audio;
+    ThreadPoolWorker worker; // the deal runs off the GUI thread, as in the game
+    services.worker = &worker;
     if (sound && preload)
         SoundEffects::preload(&audio, resources);
     MemoryGame game(services);
@@ -191,6 +195,8 @@ int main(int argc, char *argv[])
     view.show();
     game.setPlayerName(QStringLiteral("Bench"));
     game.startNewGame();
+    for (int i = 0; i < 1000 && game.cards().size() != 40; ++i)
+        wait(10); // the deal's result arrives from the worker
     if (game.cards().size() != 40) {
         std::fprintf(stderr, "no 40-card board from %s\n", qPrintable(resources));
         return 1;
@@ -230,6 +236,56 @@ int main(int argc, char *argv[])
         wait(200);
     }
 
+    // Round change and game end: every pair found, the last pair by a tap
+    // timed from the tap to the first frame after the new board is in the model.
+    struct Stage
+    {
+        double call = 0;       // ms inside the tap (deal included when it runs on this thread)
+        double nextFrame = -1; // ms from the model's new board to the next swap
+        double longestGap = 0; // ms, the longest swap-to-swap gap from the tap to 1 s after
+    };
+    qint64 resetAt = -1;
+    QObject::connect(game.cardModel(), &QAbstractItemModel::modelAboutToBeReset, &view, [&] { resetAt = clock.nsecsElapsed(); });
+    const auto clearBoard = [&](Stage &stage) {
+        QList<MemoryCard> open = game.cards();
+        QHash<QUuid, QList<MemoryCard>> pairs;
+        for (const MemoryCard &card : std::as_const(open))
+            pairs[card.pairID].append(card);
+        const QList<QList<MemoryCard>> all = pairs.values();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            game.flipCard(all.at(i).at(0));
+            wait(30);
+            resetAt = -1;
+            const qint64 t0 = clock.nsecsElapsed();
+            game.flipCard(all.at(i).at(1));
+            if (i + 1 < all.size()) {
+                wait(30);
+                continue;
+            }
+            stage.call = (clock.nsecsElapsed() - t0) / 1e6;
+            wait(1000);
+            QMutexLocker lock(&log.mutex);
+            qint64 previous = t0;
+            for (const Frame &f : std::as_const(log.frames)) {
+                if (f.swapped <= t0)
+                    continue;
+                stage.longestGap = std::max(stage.longestGap, (f.swapped - previous) / 1e6);
+                previous = f.swapped;
+                if (resetAt >= 0 && f.swapped > resetAt && stage.nextFrame < 0)
+                    stage.nextFrame = (f.swapped - resetAt) / 1e6;
+            }
+        }
+    };
+    Stage roundChange;
+    Stage gameEnd;
+    clearBoard(roundChange); // round 1 to round 2
+    wait(500);
+    clearBoard(gameEnd);     // the last pair of the last round
+    const auto printStage = [](const char *name, const Stage &s) {
+        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap from the tap %.2f ms, next frame %.2f ms after the deal is done\n",
+                    name, s.call, s.longestGap, s.nextFrame);
+    };
+
     std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s, sound %s\n",
                 log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()),
                 !sound ? "off" : preload ? "on, preloaded" : "on, loaded at each effect");
@@ -237,5 +293,7 @@ int main(int argc, char *argv[])
     print("first move of the process, two cards turning back", warmUpBack);
     print("one card turning", one);
     print("two cards turning back", two);
+    printStage("round change (last pair of round 1)", roundChange);
+    printStage("game end (last pair of round 2)", gameEnd);
     return 0;
 }
