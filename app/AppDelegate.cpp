@@ -9,6 +9,7 @@
 #include "ResourceLocator.h"
 #include "Scheduler.h"
 #include "Settings.h"
+#include "SoundEffects.h"
 #include "SettingsStore.h"
 #include "UrlOpener.h"
 #include "ViewMetrics.h"
@@ -80,6 +81,8 @@ AppDelegate::AppDelegate(QObject *parent)
         [this](std::function<void(std::optional<bool>)> answer) { askPhotoAccess(std::move(answer)); });
     m_services.resourceDirectory = ResourceLocator::resourceDirectory();
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
+    // Decoded and the audio device opened while the window comes up: the first flip waits for nothing.
+    SoundEffects::preload(&m_desktop->audio, m_services.resourceDirectory);
 }
 
 AppDelegate::AppDelegate(const Services &services, std::function<void()> terminate, QObject *parent)

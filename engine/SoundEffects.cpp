@@ -17,6 +17,20 @@ SoundEffects::SoundEffects(SettingsStore *settings, AudioPlayerFactory *audio, c
 
 SoundEffects::~SoundEffects() = default;
 
+void SoundEffects::preload(AudioPlayerFactory *audio, const QString &resourceDirectory)
+{
+    if (!audio || resourceDirectory.isEmpty())
+        return;
+    QStringList files;
+    for (const char *name : {"card_flip", "card_done", "card_reset", "done"}) {
+        const QString path = QDir(resourceDirectory).filePath(QStringLiteral("Sounds/%1.mp3").arg(QLatin1String(name)));
+        if (QFileInfo(path).isFile())
+            files.append(path);
+    }
+    if (!files.isEmpty())
+        audio->preload(files);
+}
+
 void SoundEffects::play(const QString &name)
 {
     if (m_settings->integer(SettingsKeys::playSounds) != 1)

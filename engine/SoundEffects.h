@@ -21,6 +21,10 @@ public:
     // effect replaces the last one's player, which stops it.
     void play(const QString &name);
 
+    // The four effects' files that exist, handed to audio->preload at start-up
+    // so that no effect waits for its file to be decoded.
+    static void preload(AudioPlayerFactory *audio, const QString &resourceDirectory);
+
 private:
     SettingsStore *m_settings;
     AudioPlayerFactory *m_audio;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // One sound effect being played. Destroying the player stops it.
@@ -19,4 +20,7 @@ public:
     virtual ~AudioPlayerFactory() = default;
     // A player for the file, or null with a description of the error.
     virtual std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) = 0;
+    // Loads the files and readies the output ahead of their first effect, off
+    // the calling thread; returns at once. Without it each effect loads its file.
+    virtual void preload(const QStringList &filePaths) { (void)filePaths; }
 };

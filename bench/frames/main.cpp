@@ -6,19 +6,29 @@
 // at once (the turn-back after a miss) are measured; no pair is ever found, so
 // the board stays full.
 //
-//   bench_frames [--moves N] [--resources DIR]
+// With sound on (the default) the effects play through the game's Qt player,
+// preloaded at start-up as the game does; --no-preload leaves each effect to
+// load its file, --no-sound switches them off. The GUI thread's time inside
+// flipCard (where an effect's player is made) is shown for the first and the
+// later flips.
+//
+//   bench_frames [--moves N] [--resources DIR] [--no-sound] [--no-preload]
 // With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
 #include "AlertQueue.h"
 #include "InstallViews.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
+#include "QtAudioPlayer.h"
+#include "SoundEffects.h"
+#include "Worker.h"
 #include "Scheduler.h"
 #include "Services.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMutex>
@@ -71,6 +81,7 @@ struct Series
     QList<double> intervals; // ms between successive swaps during a turn
     QList<double> work;      // ms from sync start to swap
     QList<double> firstFrame; // ms from the model change to the first swap
+    QList<double> call;       // ms the GUI thread spent in flipCard
     int turns = 0;
 };
 
@@ -109,14 +120,20 @@ void print(const char *name, const Series &s)
                 percentile(s.work, 0.95), percentile(s.work, 1.0));
     std::printf("  first frame after the change ms: median %.2f  worst %.2f\n", percentile(s.firstFrame, 0.5),
                 percentile(s.firstFrame, 1.0));
+    if (!s.call.isEmpty())
+        std::printf("  flipCard on the GUI thread ms: median %.3f  worst %.3f\n", percentile(s.call, 0.5),
+                    percentile(s.call, 1.0));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QtAudioPlayerFactory audio; // before any other multimedia object
     QGuiApplication app(argc, argv);
     int moves = 15;
+    const bool sound = !app.arguments().contains(QStringLiteral("--no-sound"));
+    const bool preload = !app.arguments().contains(QStringLiteral("--no-preload"));
     QString resources = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
@@ -131,8 +148,8 @@ int main(int argc, char *argv[])
     SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
-    settings.setInteger(SettingsKeys::amountRounds, 1);
-    settings.setInteger(SettingsKeys::playSounds, 0);
+    settings.setInteger(SettingsKeys::amountRounds, 2); // the last stage plays both to their end
+    settings.setInteger(SettingsKeys::playSounds, sound ? 1 : 0);
     settings.setString(SettingsKeys::cardDeck, QStringLiteral("Cyberpunk"));
     NotificationCenter notifications;
     QtScheduler scheduler;
@@ -144,6 +161,11 @@ int main(int argc, char *argv[])
     services.alerts = &alerts;
     services.resourceDirectory = resources;
     services.applicationSupportDirectory = dir.path();
+    services.audio = &audio;
+    ThreadPoolWorker worker; // the deal runs off the GUI thread, as in the game
+    services.worker = &worker;
+    if (sound && preload)
+        SoundEffects::preload(&audio, resources);
     MemoryGame game(services);
 
     QQuickView view;
@@ -173,6 +195,8 @@ int main(int argc, char *argv[])
     view.show();
     game.setPlayerName(QStringLiteral("Bench"));
     game.startNewGame();
+    for (int i = 0; i < 1000 && game.cards().size() != 40; ++i)
+        wait(10); // the deal's result arrives from the worker
     if (game.cards().size() != 40) {
         std::fprintf(stderr, "no 40-card board from %s\n", qPrintable(resources));
         return 1;
@@ -199,6 +223,7 @@ int main(int argc, char *argv[])
 
         qint64 t0 = clock.nsecsElapsed();
         game.flipCard(cards.at(a));
+        first.call.append((clock.nsecsElapsed() - t0) / 1e6);
         wait(turn + tail);
         collect(log, t0, t0 + qint64(turn + tail) * 1000000, first);
         wait(200);
@@ -211,11 +236,64 @@ int main(int argc, char *argv[])
         wait(200);
     }
 
-    std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s\n",
-                log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()));
+    // Round change and game end: every pair found, the last pair by a tap
+    // timed from the tap to the first frame after the new board is in the model.
+    struct Stage
+    {
+        double call = 0;       // ms inside the tap (deal included when it runs on this thread)
+        double nextFrame = -1; // ms from the model's new board to the next swap
+        double longestGap = 0; // ms, the longest swap-to-swap gap from the tap to 1 s after
+    };
+    qint64 resetAt = -1;
+    QObject::connect(game.cardModel(), &QAbstractItemModel::modelAboutToBeReset, &view, [&] { resetAt = clock.nsecsElapsed(); });
+    const auto clearBoard = [&](Stage &stage) {
+        QList<MemoryCard> open = game.cards();
+        QHash<QUuid, QList<MemoryCard>> pairs;
+        for (const MemoryCard &card : std::as_const(open))
+            pairs[card.pairID].append(card);
+        const QList<QList<MemoryCard>> all = pairs.values();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            game.flipCard(all.at(i).at(0));
+            wait(30);
+            resetAt = -1;
+            const qint64 t0 = clock.nsecsElapsed();
+            game.flipCard(all.at(i).at(1));
+            if (i + 1 < all.size()) {
+                wait(30);
+                continue;
+            }
+            stage.call = (clock.nsecsElapsed() - t0) / 1e6;
+            wait(1000);
+            QMutexLocker lock(&log.mutex);
+            qint64 previous = t0;
+            for (const Frame &f : std::as_const(log.frames)) {
+                if (f.swapped <= t0)
+                    continue;
+                stage.longestGap = std::max(stage.longestGap, (f.swapped - previous) / 1e6);
+                previous = f.swapped;
+                if (resetAt >= 0 && f.swapped > resetAt && stage.nextFrame < 0)
+                    stage.nextFrame = (f.swapped - resetAt) / 1e6;
+            }
+        }
+    };
+    Stage roundChange;
+    Stage gameEnd;
+    clearBoard(roundChange); // round 1 to round 2
+    wait(500);
+    clearBoard(gameEnd);     // the last pair of the last round
+    const auto printStage = [](const char *name, const Stage &s) {
+        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap from the tap %.2f ms, next frame %.2f ms after the deal is done\n",
+                    name, s.call, s.longestGap, s.nextFrame);
+    };
+
+    std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s, sound %s\n",
+                log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()),
+                !sound ? "off" : preload ? "on, preloaded" : "on, loaded at each effect");
     print("first move of the process, one card turning", warmUp);
     print("first move of the process, two cards turning back", warmUpBack);
     print("one card turning", one);
     print("two cards turning back", two);
+    printStage("round change (last pair of round 1)", roundChange);
+    printStage("game end (last pair of round 2)", gameEnd);
     return 0;
 }

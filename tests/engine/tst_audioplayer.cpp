@@ -17,6 +17,7 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -59,6 +60,10 @@ private slots:
     void filesThatAreNoSound_data();
     void filesThatAreNoSound();
     void gamePlaysThroughTheRealPlayer();
+    void preloadedEffects_data();
+    void preloadedEffects();
+    void playerMadeDuringThePreloadWaitsForIt();
+    void fileChangedSincePreloadIsDecodedAfresh();
 
 private:
     QString makeTone(const QString &name, double seconds);
@@ -284,6 +289,104 @@ void AudioPlayerTest::gamePlaysThroughTheRealPlayer()
     QVERIFY(game.gameCompleted());
     QVERIFY2(console.lines.isEmpty(), qPrintable(console.lines.join(u'\n')));
     // The game goes while its final sound may still be playing.
+}
+
+void AudioPlayerTest::preloadedEffects_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a real tone
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("tone") << QByteArray() << true;
+    QTest::newRow("text") << QByteArray("this is no sound, only text\n").repeated(50) << false;
+}
+
+void AudioPlayerTest::preloadedEffects()
+{
+    // Each row with a factory of its own, as the game has one: the preload starts the backends.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, decodes);
+    const QString path = m_dir.filePath(QStringLiteral("Preload/Sounds/%1.mp3").arg(QTest::currentDataTag()));
+    QDir().mkpath(QFileInfo(path).path());
+    if (decodes) {
+        QVERIFY(QFile::copy(makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QtAudioPlayerFactory factory;
+    ConsoleRecorder console;
+    factory.preload({path, m_dir.filePath(QStringLiteral("Preload/Sounds/absent.mp3"))});
+    QVERIFY(factory.preloadThread());
+    QVERIFY(factory.preloadThread() != QThread::currentThread());
+    QTRY_VERIFY_WITH_TIMEOUT(factory.isPreloaded(path), mediaTimeoutMs);
+    QVERIFY2(console.lines.isEmpty(), "a preload reports nothing; the effect does");
+
+    // Two effects in a row, as a flip and its pair: neither decodes on this thread.
+    const QString prefix = QStringLiteral("Fehler beim Abspielen von Sounds/%1.mp3: ").arg(QTest::currentDataTag());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QString error;
+        std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
+        QVERIFY(player);
+        QVERIFY(!qtPlayer(player)->hasOwnDecoder());
+        player->setVolume(0.5f);
+        player->prepareToPlay();
+        player->play();
+        if (decodes) {
+            QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), endState(), mediaTimeoutMs);
+            QCOMPARE(qtPlayer(player)->decodedOn(), factory.preloadThread());
+            QVERIFY(console.lines.isEmpty());
+        } else {
+            QCOMPARE(qtPlayer(player)->state(), State::Failed);
+            // One line per attempt, as without the preload.
+            QCOMPARE(console.lines.size(), attempt);
+            QVERIFY2(console.lines.last().startsWith(prefix), qPrintable(console.lines.last()));
+            QVERIFY(console.lines.last().size() > prefix.size());
+        }
+    }
+    // A file that was not there is opened as before, and fails as before.
+    QString error;
+    QVERIFY(!factory.create(m_dir.filePath(QStringLiteral("Preload/Sounds/absent.mp3")), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void AudioPlayerTest::playerMadeDuringThePreloadWaitsForIt()
+{
+    const QString path = makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3);
+    QtAudioPlayerFactory factory;
+    factory.preload({path});
+    QString error;
+    std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
+    std::unique_ptr<AudioPlayer> dropped = factory.create(path, &error); // goes before the preload is done
+    QVERIFY(!qtPlayer(player)->hasOwnDecoder());
+    player->play();
+    dropped->play();
+    dropped.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), endState(), mediaTimeoutMs);
+    QCOMPARE(qtPlayer(player)->decodedOn(), factory.preloadThread());
+    // Gone while decoding: the factory's end waits for nothing.
+    QtAudioPlayerFactory leftEarly;
+    leftEarly.preload({makeTone(QStringLiteral("Sounds/long.mp3"), 5)});
+}
+
+void AudioPlayerTest::fileChangedSincePreloadIsDecodedAfresh()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Changed/Sounds/effect.mp3"));
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(QFile::copy(makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3), path));
+    QtAudioPlayerFactory factory;
+    factory.preload({path});
+    QTRY_VERIFY_WITH_TIMEOUT(factory.isPreloaded(path), mediaTimeoutMs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("now it is text");
+    file.close();
+    ConsoleRecorder console;
+    QString error;
+    std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
+    QVERIFY(qtPlayer(player)->hasOwnDecoder());
+    player->play();
+    QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), State::Failed, mediaTimeoutMs);
+    QCOMPARE(console.lines.size(), 1);
 }
 
 QTEST_MAIN(AudioPlayerTest)

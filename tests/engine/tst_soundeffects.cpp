@@ -46,6 +46,7 @@ private slots:
     void playerCreationFails();
     void newEffectCutsTheLast();
     void withoutAudio();
+    void preloadsTheEffectsThatExist();
 };
 
 void SoundEffectsTest::playSoundsSetting_data()
@@ -192,6 +193,27 @@ void SoundEffectsTest::withoutAudio()
     effects.play(QStringLiteral("card_flip"));
     QVERIFY(console.lines.isEmpty());
     QVERIFY(f.t.audio.plays.isEmpty());
+}
+
+void SoundEffectsTest::preloadsTheEffectsThatExist()
+{
+    SoundFixture f;
+    QVERIFY(QFile::remove(f.t.resourceDirectory + QStringLiteral("/Sounds/card_reset.mp3")));
+    ConsoleRecorder console;
+    SoundEffects::preload(&f.t.audio, f.t.resourceDirectory);
+    QCOMPARE(f.t.audio.preloads.size(), 1);
+    QStringList names;
+    for (const QString &path : f.t.audio.preloads.first())
+        names.append(path.section(u'/', -2));
+    QCOMPARE(names, (QStringList{"Sounds/card_flip.mp3", "Sounds/card_done.mp3", "Sounds/done.mp3"}));
+    // The missing file is reported when its effect plays, not at start-up.
+    QVERIFY(console.lines.isEmpty());
+    QVERIFY(f.t.audio.plays.isEmpty());
+
+    // Nothing to preload: no call, no crash.
+    SoundEffects::preload(&f.t.audio, QString());
+    SoundEffects::preload(nullptr, f.t.resourceDirectory);
+    QCOMPARE(f.t.audio.preloads.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(SoundEffectsTest)

@@ -36,8 +36,10 @@ public:
     };
 
     std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) override;
+    void preload(const QStringList &filePaths) override { preloads.append(filePaths); }
 
     QList<Play> plays;
+    QList<QStringList> preloads; // one entry per preload call
     QStringList failing;
     QString failureText = QStringLiteral("decoder error");
     // Names of the files played, without folder.
