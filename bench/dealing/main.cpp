@@ -19,6 +19,7 @@
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
+#include "StallMeter.h"
 #include "NotificationCenter.h"
 #include "PictureDecoding.h"
 #include "PicturesFolderLibrary.h"
@@ -288,43 +289,6 @@ int runMemory(bool oneCore)
     return 0;
 }
 
-// The longest wait of the GUI thread's event loop while it runs: a 1 ms timer
-// notes the largest gap between its ticks (and since the start).
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        note();
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    void note()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 int runPhotos(bool oneCore)
 {

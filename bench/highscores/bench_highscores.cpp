@@ -16,6 +16,7 @@
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
+#include "StallMeter.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
 #include "Services.h"
@@ -90,43 +91,6 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-// The largest gap between the ticks of a 1 ms timer on the GUI thread, from
-// start() to stop(): the longest time the GUI thread could not draw.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // Runs the event loop until done() holds (at most a minute), plus 5 ms in
 // which a late stall would still show.
