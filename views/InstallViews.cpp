@@ -1,5 +1,6 @@
 #include "InstallViews.h"
 
+#include "AccessibleState.h"
 #include "CardImageProvider.h"
 #include "MemoryGame.h"
 #include "ViewSupport.h"
@@ -11,6 +12,7 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
 {
     if (ViewSupport::forEngine(&engine))
         return;
+    installAccessibleState();
     const QString logo = QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png"));
     engine.addImageProvider(QStringLiteral("cards"), new CardImageProvider(game.cardModel(), logo));
     new ViewSupport(game, resourceDirectory, &engine);

@@ -68,6 +68,7 @@ private slots:
     void cardSizeFollowsTheWindow();
     void accessibleNamesAndActions();
     void accessibleStateFollowsEnabled();
+    void accessibleStateWrapsQtsInterface();
     void promptFollowsTheMode();
 };
 
@@ -546,18 +547,11 @@ void ContentViewTest::accessibleNamesAndActions()
 
 void ContentViewTest::accessibleStateFollowsEnabled()
 {
-    // Qt 6.4's accessibility of Qt Quick items never sets the disabled state and
-    // has no property for it: the disabled controls are still announced as
-    // enabled. Marked so that the first Qt that reports it shows up here.
-    const auto expectDisabled = [](const char *name) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("%1: no disabled state in Qt Quick's accessibility").arg(QLatin1String(name))),
-                     Continue);
-    };
+    // Qt Quick itself never reports the disabled state (see AccessibleState).
     ViewHarness h;
     QVERIFY(h.show());
     // No name: the start button is disabled.
     QVERIFY(!h.item("startGameButton")->isEnabled());
-    expectDisabled("startGameButton");
     QCOMPARE(accessibleDisabled(h.item("startGameButton")), 1);
     QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 0);
     QCOMPARE(accessibleDisabled(h.item("resetHighscoresButton")), 0);
@@ -569,7 +563,6 @@ void ContentViewTest::accessibleStateFollowsEnabled()
     h.game->setPlayerOneName(QStringLiteral("Ann"));
     h.settle(0);
     QVERIFY(!h.item("startVersusButton")->isEnabled());
-    expectDisabled("startVersusButton");
     QCOMPARE(accessibleDisabled(h.item("startVersusButton")), 1);
     h.game->setPlayerTwoName(QStringLiteral("Bo"));
     h.settle(0);
@@ -579,12 +572,80 @@ void ContentViewTest::accessibleStateFollowsEnabled()
     h.game->startNewGame();
     h.settle(0);
     QVERIFY(!h.item("versusModeCheckBox")->isEnabled());
-    expectDisabled("versusModeCheckBox");
     QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 1);
     QCOMPARE(accessibleDisabled(h.item("endGameButton")), 0);
     h.game->endGame();
     h.settle(0);
     QCOMPARE(accessibleDisabled(h.item("versusModeCheckBox")), 0);
+}
+
+// The interface that reports the state stands in for Qt Quick's own: it is
+// the one every query returns, it keeps Qt's role, actions and tree, and it
+// takes Qt's interface with it when the item goes.
+void ContentViewTest::accessibleStateWrapsQtsInterface()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    QQuickItem *button = h.item("startGameButton");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(QAccessible::queryAccessibleInterface(button), iface);
+    QCOMPARE(iface->object(), button);
+    QCOMPARE(QAccessible::accessibleInterface(QAccessible::uniqueId(iface)), iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->parent());
+    QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+    // Items that are no control have none, as before.
+    QQuickItem plain;
+    QVERIFY(!QAccessible::queryAccessibleInterface(&plain));
+
+    h.game->setPlayerName(QStringLiteral("Ann"));
+    h.settle(0);
+    QCOMPARE(accessibleDisabled(button), 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button), iface);
+    h.game->setPlayerName(QString());
+    h.settle(0);
+    QCOMPARE(accessibleDisabled(button), 1);
+
+    // Every interface of an object, found by id (they are counted up from
+    // INT_MAX + 1): the one queries return and Qt's own behind it.
+    const auto idsOf = [](QObject *object) {
+        QList<QAccessible::Id> ids;
+        for (QAccessible::Id id = QAccessible::Id(INT_MAX) + 1; id < QAccessible::Id(INT_MAX) + 100000; ++id) {
+            QAccessibleInterface *found = QAccessible::accessibleInterface(id);
+            if (found && found->object() == object)
+                ids.append(id);
+        }
+        return ids;
+    };
+    const auto noneLeft = [](const QList<QAccessible::Id> &ids) {
+        return std::none_of(ids.begin(), ids.end(), [](QAccessible::Id id) { return QAccessible::accessibleInterface(id); });
+    };
+
+    // Dropped from the cache on purpose, it takes Qt's with it, and the next
+    // query makes a working one again.
+    const QList<QAccessible::Id> ofButton = idsOf(button);
+    QCOMPARE(ofButton.size(), 2);
+    QVERIFY(ofButton.contains(QAccessible::uniqueId(iface)));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QVERIFY(noneLeft(ofButton));
+    QAccessibleInterface *again = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(again);
+    QCOMPARE(accessibleDisabled(button), 1);
+    QCOMPARE(again->role(), QAccessible::Button);
+    QCOMPARE(again->text(QAccessible::Name), Localization::text("start_game"));
+
+    // None is left when the item goes.
+    h.startSolo();
+    QQuickItem *cell = h.cells().at(0);
+    QVERIFY(QAccessible::queryAccessibleInterface(cell));
+    const QList<QAccessible::Id> ofCell = idsOf(cell);
+    QCOMPARE(ofCell.size(), 2);
+    h.game->endGame();
+    h.settle(0);
+    QVERIFY(!h.item("cardGrid"));
+    QTRY_VERIFY(noneLeft(ofCell));
 }
 
 // Between games the header asks for what the current mode needs, whichever
