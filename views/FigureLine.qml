@@ -14,6 +14,8 @@ Item {
     property color color: Theme.label
     // Marks the line of the player whose turn it is.
     property bool current: false
+    // Marks the line of the result that the finished game has just stored.
+    property bool record: false
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: leadText.implicitWidth + tailText.implicitWidth
@@ -21,6 +23,18 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.description: current ? qsTrId("current_turn") : ""
+
+    Rectangle {
+        objectName: "recordHighlight"
+        visible: figureLine.record && !figureLine.current
+        x: -4
+        width: figureLine.width + 4
+        height: figureLine.height
+        radius: 4
+        color: Theme.recordTint
+        border.width: 1
+        border.color: Theme.recordBorder
+    }
 
     Rectangle {
         objectName: "turnHighlight"
@@ -44,6 +58,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         color: figureLine.color
+        font.bold: figureLine.record
     }
     Text {
         id: tailText

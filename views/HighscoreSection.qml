@@ -10,6 +10,8 @@ Column {
     required property MemoryGame game
     readonly property bool versus: game.isVersusMode
     property real textScale: 1
+    // The id of the finished game's result while it stands in a list, as text.
+    readonly property string recordId: game.recordText.length > 0 ? String(game.latestResultId) : ""
 
     spacing: 2
 
@@ -23,6 +25,22 @@ Column {
         font.pixelSize: Math.round(12 * textScale)
         font.italic: true
         color: Theme.secondaryLabel
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // What the finished game's result entered, above the lists that show it.
+    Text {
+        objectName: "recordText"
+        visible: text.length > 0
+        width: parent ? parent.width : implicitWidth
+        topPadding: 8
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: section.game.recordText
+        font.pixelSize: Math.round(13 * section.textScale)
+        font.bold: true
+        color: Theme.label
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -41,6 +59,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.bestTimeLine(index + 1, modelData)
+            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
         }
     }
     EmptyListNote {
@@ -63,6 +82,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.fewestFailuresLine(index + 1, modelData)
+            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
         }
     }
     EmptyListNote {
@@ -85,6 +105,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.versusLine(index + 1, modelData)
+            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
         }
     }
     EmptyListNote {
