@@ -58,7 +58,6 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         color: figureLine.color
-        font.bold: figureLine.record
     }
     Text {
         id: tailText

@@ -10,8 +10,13 @@ Column {
     required property MemoryGame game
     readonly property bool versus: game.isVersusMode
     property real textScale: 1
-    // The id of the finished game's result while it stands in a list, as text.
-    readonly property string recordId: game.recordText.length > 0 ? String(game.latestResultId) : ""
+    // The id of the finished game's result while it stands in a list, as
+    // text: QUuid has no QML type of its own, its string form compares.
+    readonly property string recordId: game.recordText.length > 0 ? String(game.latestResultId) : "" // qmllint disable type
+
+    function isRecord(entry: highscoreEntry): bool {
+        return recordId.length > 0 && String(entry.id) === recordId // qmllint disable type
+    }
 
     spacing: 2
 
@@ -59,7 +64,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.bestTimeLine(index + 1, modelData)
-            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {
@@ -82,7 +87,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.fewestFailuresLine(index + 1, modelData)
-            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {
@@ -105,7 +110,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.versusLine(index + 1, modelData)
-            record: section.recordId.length > 0 && String(modelData.id) === section.recordId
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {
