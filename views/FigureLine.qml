@@ -30,10 +30,18 @@ Item {
         x: -4
         width: figureLine.width + 4
         height: figureLine.height
-        radius: 4
-        color: Theme.recordTint
-        border.width: 1
-        border.color: Theme.recordBorder
+        radius: 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.recordTint }
+            GradientStop { position: 1; color: Theme.recordTintEnd }
+        }
+        Rectangle {
+            width: 3
+            height: parent.height
+            radius: 1.5
+            color: Theme.recordMark
+        }
     }
 
     Rectangle {

@@ -485,6 +485,11 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     QQuickItem *note = h.item("recordText");
     QCOMPARE(note->isVisible(), !text.isEmpty());
     QCOMPARE(note->property("text").toString(), text);
+    // A point of the line just after its figure, where no glyph is.
+    const auto afterText = [](QQuickItem *line) {
+        QQuickItem *tail = line->findChild<QQuickItem *>(QStringLiteral("tail"));
+        return tail->mapToScene(QPointF(tail->property("contentWidth").toReal() + 6, tail->height() / 2)).toPoint();
+    };
     const auto lineAt = [&](const char *list, int index) {
         QQuickItem *line = nullptr;
         QMetaObject::invokeMethod(h.item(list), "itemAt", Q_RETURN_ARG(QQuickItem *, line), Q_ARG(int, index));
@@ -507,8 +512,8 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
         QCOMPARE(line->property("record").toBool(), marked);
         QCOMPARE(line->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->isVisible(), marked);
         QCOMPARE(line->property("text").toString().contains(QLatin1String("Ann")), marked);
-        // Drawn: a yellow tint at the line's right end, or the window's background.
-        const QRgb pixel = shot.image.pixel(line->mapToScene(QPointF(line->width() - 6, line->height() / 2)).toPoint());
+        // Drawn: a yellow tint just after the figure, or the window's background.
+        const QRgb pixel = shot.image.pixel(afterText(line));
         if (marked)
             QVERIFY2(qRed(pixel) > qBlue(pixel) + 30 && qGreen(pixel) > qBlue(pixel) + 30,
                      qPrintable(where + QLatin1Char(' ') + QString::number(pixel, 16)));
@@ -518,16 +523,18 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     if (!text.isEmpty()) {
         // The label stays readable on the tint: a contrast of at least 4.5 : 1.
         QQuickItem *line = lineAt(versus ? "versusList" : "fewestFailuresList", 0);
-        const QColor tint = shot.image.pixelColor(line->mapToScene(QPointF(line->width() - 6, line->height() / 2)).toPoint());
         const QColor label = QGuiApplication::palette().color(QPalette::WindowText);
         const auto luminance = [](const QColor &c) {
             const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
             return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
         };
-        const double a = luminance(tint), b = luminance(label);
-        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-        qInfo("label on the record tint: contrast %.2f", contrast);
-        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        // Where the tint is strongest (its start) and where the figure ends.
+        for (const QPoint p : {line->mapToScene(QPointF(0, line->height() / 2)).toPoint(), afterText(line)}) {
+            const double a = luminance(shot.image.pixelColor(p)), b = luminance(label);
+            const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            qInfo("label on the record tint at x %d: contrast %.2f", p.x(), contrast);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
     }
 
     // The next game forgets it.
