@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QUuid>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ class MemoryGame : public QObject
     Q_PROPERTY(int cardColumns READ cardColumns NOTIFY layoutSettingsChanged)
     Q_PROPERTY(int cardRows READ cardRows NOTIFY layoutSettingsChanged)
     Q_PROPERTY(int pairsPerRound READ pairsPerRound NOTIFY layoutSettingsChanged)
+
+    // The finished game's stored result once the lists that hold it are
+    // shown, and what it entered; null and empty when it entered no list.
+    Q_PROPERTY(QUuid latestResultId READ latestResultId NOTIFY latestResultChanged)
+    Q_PROPERTY(QString recordText READ recordText NOTIFY latestResultChanged)
 
 public:
     explicit MemoryGame(const Services &services, QObject *parent = nullptr);
@@ -127,6 +133,9 @@ public:
 
     const Services &services() const { return m_services; }
 
+    QUuid latestResultId() const { return m_latestResultId; }
+    QString recordText() const { return m_recordText; }
+
     static constexpr int maxHighscoreEntries = 10;
 
 signals:
@@ -149,6 +158,7 @@ signals:
     void winnerTextChanged();
     void playerNamesChanged();
     void layoutSettingsChanged();
+    void latestResultChanged();
 
 private:
     friend struct MemoryGameInternals; // test access to the private steps
@@ -232,6 +242,18 @@ private:
     void publishHighscoreLists(const HighscoreLists &lists, bool versus);
     void clearHighscoreLists();
     HighscoreStore highscoreStore() const;
+    // The finished game's result: remembered when it is stored, announced with
+    // the lists of its layout, rounds and mode, forgotten by the next game, a
+    // reset, or lists for other settings.
+    struct PendingResult
+    {
+        QUuid id;
+        QString mode;
+        qint64 layout = 0;
+        qint64 rounds = 0;
+    };
+    void announceLatestResult(const HighscoreLists &lists, const QUuid &id, bool versus);
+    void forgetLatestResult();
 
     Services m_services;
 
@@ -269,6 +291,9 @@ private:
     std::unique_ptr<HighscoreWorkQueue> m_highscoreWork;
     // Counts computations and resets of the lists; a result of an earlier one is dropped.
     quint64 m_highscoreListsRequest = 0;
+    std::optional<PendingResult> m_pendingResult;
+    QUuid m_latestResultId;
+    QString m_recordText;
     // Counts deals (and games ended), so that a deal finishing after the game
     // moved on is dropped. While one is pending the board takes no taps.
     quint64 m_dealNumber = 0;

@@ -26,6 +26,7 @@ void MemoryGame::startNewGame()
     m_timerStarted = false;
     ++m_gameNumber;
 
+    forgetLatestResult();
     setElapsedSeconds(0);
     setFailedAttempts(0);
     setCurrentRound(1);

@@ -92,12 +92,17 @@ void MemoryGame::storeVersusResult()
 // from the latest computation asked for: when a store is followed by the
 // flow's reload, or the preferences ask for several reloads in a row, the
 // earlier results are dropped, and a reset drops every computation asked for
-// before it, so that no older file content comes back into the lists.
+// before it, so that no older file content comes back into the lists. After
+// the lists, the finished game's result says which of them it entered.
 
 void MemoryGame::appendHighscoreEntry(const HighscoreEntry &entry)
 {
     // Read, set-aside and write happen under the file's lock, so that a
     // second game storing its result at the same moment keeps it too.
+    forgetLatestResult();
+    // Only a game played to its end is announced; "End game" stores quietly.
+    if (m_gameCompleted)
+        m_pendingResult = PendingResult{entry.id, entry.gameMode, entry.amountCards, entry.amountRounds};
     const HighscoreStore store = highscoreStore();
     const QDateTime now = m_services.now();
     updateHighscoreLists([store, entry, now] { return std::optional(store.append(entry, now)); });
@@ -110,6 +115,10 @@ void MemoryGame::updateHighscoreLists(std::function<std::optional<QList<Highscor
     const QString mode = versus ? HighscoreModes::versus : HighscoreModes::solo;
     const qint64 layout = currentLayoutIndex();
     const qint64 rounds = totalRounds();
+    QUuid resultId;
+    if (m_pendingResult && m_pendingResult->mode == mode && m_pendingResult->layout == layout
+        && m_pendingResult->rounds == rounds)
+        resultId = m_pendingResult->id;
     m_highscoreWork->run(
         [records = std::move(records), mode, layout, rounds]() -> std::optional<HighscoreLists> {
             const std::optional<QList<HighscoreEntry>> entries = records();
@@ -117,13 +126,16 @@ void MemoryGame::updateHighscoreLists(std::function<std::optional<QList<Highscor
                 return std::nullopt;
             return rankHighscores(*entries, layout, rounds, mode, maxHighscoreEntries);
         },
-        [this, request, versus](const std::optional<HighscoreLists> &lists) {
+        [this, request, versus, resultId](const std::optional<HighscoreLists> &lists) {
             if (request != m_highscoreListsRequest)
                 return; // a later computation or a reset sets the lists
-            if (lists)
+            if (lists) {
                 publishHighscoreLists(*lists, versus);
-            else
+                announceLatestResult(*lists, resultId, versus);
+            } else {
                 clearHighscoreLists();
+                forgetLatestResult();
+            }
         });
 }
 
@@ -140,8 +152,65 @@ void MemoryGame::publishHighscoreLists(const HighscoreLists &lists, bool versus)
     }
 }
 
+namespace {
+
+// 1-based place of the entry in the list, 0 when it is not there.
+int placeOf(const QList<HighscoreEntry> &list, const QUuid &id)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i).id == id)
+            return int(i) + 1;
+    return 0;
+}
+
+} // namespace
+
+void MemoryGame::announceLatestResult(const HighscoreLists &lists, const QUuid &id, bool versus)
+{
+    QStringList lines;
+    if (!id.isNull()) {
+        if (versus) {
+            if (placeOf(lists.bestVersus, id) > 0)
+                lines.append(Localization::text("record_versus_top_ten"));
+        } else {
+            const int time = placeOf(lists.bestTime, id);
+            const int failures = placeOf(lists.bestFailures, id);
+            if (time == 1)
+                lines.append(Localization::text("record_best_time"));
+            else if (time > 1)
+                lines.append(Localization::format("record_time_place", {QString::number(time)}));
+            if (failures == 1)
+                lines.append(Localization::text("record_fewest_failures"));
+            else if (failures > 1)
+                lines.append(Localization::format("record_failures_place", {QString::number(failures)}));
+        }
+    }
+    const QUuid shownId = lines.isEmpty() ? QUuid() : id;
+    const QString text = lines.join(u'\n');
+    if (shownId == m_latestResultId && text == m_recordText)
+        return;
+    m_latestResultId = shownId;
+    m_recordText = text;
+    emit latestResultChanged();
+}
+
+void MemoryGame::forgetLatestResult()
+{
+    m_pendingResult.reset();
+    if (m_latestResultId.isNull() && m_recordText.isEmpty())
+        return;
+    m_latestResultId = QUuid();
+    m_recordText.clear();
+    emit latestResultChanged();
+}
+
 void MemoryGame::reloadHighscoresForCurrentSettings()
 {
+    // Lists for other settings no longer hold the finished game's result.
+    if (m_pendingResult
+        && (m_pendingResult->mode != (m_isVersusMode ? HighscoreModes::versus : HighscoreModes::solo)
+            || m_pendingResult->layout != currentLayoutIndex() || m_pendingResult->rounds != totalRounds()))
+        forgetLatestResult();
     const HighscoreStore store = highscoreStore();
     updateHighscoreLists([store] { return store.read(); });
 }
@@ -162,6 +231,7 @@ void MemoryGame::resetHighscores()
 {
     ++m_highscoreListsRequest;
     clearHighscoreLists();
+    forgetLatestResult();
     // After the stores asked for before it, so that their results go too.
     const HighscoreStore store = highscoreStore();
     m_highscoreWork->run([store] { store.remove(); });

@@ -14,6 +14,8 @@ Item {
     property color color: Theme.label
     // Marks the line of the player whose turn it is.
     property bool current: false
+    // Marks the line of the result that the finished game has just stored.
+    property bool record: false
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: leadText.implicitWidth + tailText.implicitWidth
@@ -21,6 +23,26 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.description: current ? qsTrId("current_turn") : ""
+
+    Rectangle {
+        objectName: "recordHighlight"
+        visible: figureLine.record && !figureLine.current
+        x: -4
+        width: figureLine.width + 4
+        height: figureLine.height
+        radius: 2
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.recordTint }
+            GradientStop { position: 1; color: Theme.recordTintEnd }
+        }
+        Rectangle {
+            width: 3
+            height: parent.height
+            radius: 1.5
+            color: Theme.recordMark
+        }
+    }
 
     Rectangle {
         objectName: "turnHighlight"

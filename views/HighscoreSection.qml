@@ -10,6 +10,13 @@ Column {
     required property MemoryGame game
     readonly property bool versus: game.isVersusMode
     property real textScale: 1
+    // The id of the finished game's result while it stands in a list, as
+    // text: QUuid has no QML type of its own, its string form compares.
+    readonly property string recordId: game.recordText.length > 0 ? String(game.latestResultId) : "" // qmllint disable type
+
+    function isRecord(entry: highscoreEntry): bool {
+        return recordId.length > 0 && String(entry.id) === recordId // qmllint disable type
+    }
 
     spacing: 2
 
@@ -23,6 +30,22 @@ Column {
         font.pixelSize: Math.round(12 * textScale)
         font.italic: true
         color: Theme.secondaryLabel
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // What the finished game's result entered, above the lists that show it.
+    Text {
+        objectName: "recordText"
+        visible: text.length > 0
+        width: parent ? parent.width : implicitWidth
+        topPadding: 8
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: section.game.recordText
+        font.pixelSize: Math.round(13 * section.textScale)
+        font.bold: true
+        color: Theme.label
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -41,6 +64,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.bestTimeLine(index + 1, modelData)
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {
@@ -63,6 +87,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.fewestFailuresLine(index + 1, modelData)
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {
@@ -85,6 +110,7 @@ Column {
             required property int index
             required property highscoreEntry modelData
             line: SidebarText.versusLine(index + 1, modelData)
+            record: section.isRecord(modelData)
         }
     }
     EmptyListNote {

@@ -18,6 +18,11 @@ QtObject {
     readonly property color red: dark ? "#ff453a" : "#ff3b30"
     // Laid over the picture of a found pair so that the cards still to play stand out.
     readonly property color recededVeil: withAlpha(background, 0.5)
+    // Behind the highscore line of the result just stored, fading to the
+    // right; the text keeps the label colour.
+    readonly property color recordTint: withAlpha(yellow, dark ? 0.3 : 0.45)
+    readonly property color recordTintEnd: withAlpha(yellow, dark ? 0.06 : 0.1)
+    readonly property color recordMark: yellow
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a)

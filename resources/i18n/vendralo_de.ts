@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>„%1 --help“ zeigt mehr.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>Platz %1 bei den besten Zeiten!</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>Wenigste Fehlversuche!</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>Platz %1 bei den wenigsten Fehlversuchen!</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>Neues Top-10-Ergebnis!</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>Try '%1 --help' for more information.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>New best time!</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>Place %1 in the best times!</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>Fewest failed attempts!</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>Place %1 for fewest failed attempts!</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>New top-10 result!</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>¡Nuevo mejor tiempo!</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>¡Puesto %1 en los mejores tiempos!</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>¡Menos fallos que nadie!</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>¡Puesto %1 en menos fallos!</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>¡Nuevo resultado en el top 10!</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>Essayez « %1 --help » pour en savoir plus.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>Nouveau meilleur temps !</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>%1e place des meilleurs temps !</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>Le moins d’essais ratés !</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>%1e place pour le moins d’essais ratés !</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>Nouveau résultat dans le top 10 !</translation>
+    </message>
 </context>
 </TS>

@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>Usa «%1 --help» per maggiori informazioni.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>Nuovo miglior tempo!</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>%1° posto nei tempi migliori!</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>Meno tentativi falliti di tutti!</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>%1° posto per meno tentativi falliti!</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>Nuovo risultato nella top 10!</translation>
+    </message>
 </context>
 </TS>

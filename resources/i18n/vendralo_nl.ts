@@ -897,5 +897,25 @@
         <source>Try '%1 --help' for more information.</source>
         <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
     </message>
+    <message id="record_best_time">
+        <source>New best time!</source>
+        <translation>Nieuwe beste tijd!</translation>
+    </message>
+    <message id="record_time_place">
+        <source>Place %1 in the best times!</source>
+        <translation>Plaats %1 bij de beste tijden!</translation>
+    </message>
+    <message id="record_fewest_failures">
+        <source>Fewest failed attempts!</source>
+        <translation>Minste missers!</translation>
+    </message>
+    <message id="record_failures_place">
+        <source>Place %1 for fewest failed attempts!</source>
+        <translation>Plaats %1 bij de minste missers!</translation>
+    </message>
+    <message id="record_versus_top_ten">
+        <source>New top-10 result!</source>
+        <translation>Nieuw top 10-resultaat!</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,19 @@ HighscoreEntry solo(const char *name, qint64 seconds, qint64 cards = 1)
                           std::nullopt, seconds, 1, std::nullopt, std::nullopt, cards, 1};
 }
 
+HighscoreEntry soloWith(const char *name, qint64 seconds, qint64 failures)
+{
+    HighscoreEntry e = solo(name, seconds);
+    e.failedAttempts = failures;
+    return e;
+}
+
+HighscoreEntry versusEntry(const char *one, const char *two, qint64 s1, qint64 s2)
+{
+    return HighscoreEntry{QUuid::createUuid(), QStringLiteral("versus"), QString::fromLatin1(one), QString::fromLatin1(two),
+                          std::nullopt, 30, 0, s1, s2, 1, 1};
+}
+
 QStringList names(const QList<HighscoreEntry> &entries)
 {
     QStringList out;
@@ -100,7 +113,43 @@ private slots:
     void poolResultsArriveOnTheGuiThread();
     void exportWaitsForItsWrite_data();
     void exportWaitsForItsWrite();
+    void finishedGameTellsWhatItEntered_data();
+    void finishedGameTellsWhatItEntered();
+    void recordIsForgotten_data();
+    void recordIsForgotten();
 };
+
+namespace {
+
+// Plays a one-round game on the Kids deck to its end with the given misses,
+// the clock showing `seconds` at the end; the worker is held from the last pair on.
+void finishGame(TestServices &t, MemoryGame &game, bool versus, int misses, int seconds)
+{
+    if (versus) {
+        game.setIsVersusMode(true);
+        game.setPlayerOneName(QStringLiteral("Anna"));
+        game.setPlayerTwoName(QStringLiteral("Ben"));
+    } else {
+        game.setPlayerName(QStringLiteral("Anna"));
+    }
+    game.startNewGame();
+    for (int i = 0; i < misses; ++i)
+        GameDriver::missAndWait(game, t.scheduler);
+    Internals::setElapsed(game, seconds);
+    t.worker.hold();
+    GameDriver::clearBoard(game);
+    QVERIFY(game.gameCompleted());
+}
+
+const HighscoreEntry *entryOf(const QList<HighscoreEntry> &list, const QString &name)
+{
+    for (const HighscoreEntry &e : list)
+        if (e.playerName == name)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
 
 void HighscoreWorkTest::nothingIsPublishedBeforeTheWorkerIsDone()
 {
@@ -325,6 +374,138 @@ void HighscoreWorkTest::exportWaitsForItsWrite()
         QCOMPARE(t.alerts.history().size(), 1);
         QCOMPARE(t.alerts.history().first().message, qtTrId("highscores_export_error_title"));
         QVERIFY(!t.alerts.history().first().informativeText.isEmpty());
+    }
+}
+
+
+void HighscoreWorkTest::finishedGameTellsWhatItEntered_data()
+{
+    QTest::addColumn<QList<HighscoreEntry>>("stored");
+    QTest::addColumn<bool>("versus");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first in both solo lists") << QList<HighscoreEntry>{soloWith("old", 50, 3)} << false << 1 << 40
+                                              << "New best time!\nFewest failed attempts!";
+    QTest::newRow("second in times, first in failures")
+        << QList<HighscoreEntry>{soloWith("fast", 20, 4), soloWith("slow", 90, 2)} << false << 1 << 40
+        << "Place 2 in the best times!\nFewest failed attempts!";
+    QTest::newRow("only the times list") << QList<HighscoreEntry>{soloWith("careful", 90, 0)} << false << 1 << 40
+                                         << "New best time!\nPlace 2 for fewest failed attempts!";
+    QList<HighscoreEntry> full;
+    for (int i = 0; i < 10; ++i)
+        full.append(soloWith("better", 5 + i, 0));
+    QTest::newRow("enters no list") << full << false << 1 << 40 << QString();
+    QTest::newRow("other boards only") << QList<HighscoreEntry>{solo("elsewhere", 1, 2)} << false << 0 << 40
+                                       << "New best time!\nFewest failed attempts!";
+    QTest::newRow("versus, into the list")
+        << QList<HighscoreEntry>{versusEntry("Cleo", "Dan", 3, 3)} << true << 0 << 30 << "New top-10 result!";
+}
+
+// After the lists of a finished game are shown, the model tells which of them
+// its result entered and which entry it is; nothing when it entered none.
+void HighscoreWorkTest::finishedGameTellsWhatItEntered()
+{
+    QFETCH(QList<HighscoreEntry>, stored);
+    QFETCH(bool, versus);
+    QFETCH(int, misses);
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    TestServices t;
+    t.makeDeck(QStringLiteral("Kids"), 12);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    writeBytes(t.highscoreFile(), HighscoreJson::encode(stored));
+    MemoryGame game(t.services());
+    Announcements announcements(game);
+    QObject::connect(&game, &MemoryGame::latestResultChanged, [&] { announcements.seen.append(QStringLiteral("record")); });
+    finishGame(t, game, versus, misses, seconds);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(game.recordText().isEmpty()); // the lists are not back yet
+    QVERIFY(game.latestResultId().isNull());
+    announcements.seen.clear();
+    t.worker.runAll();
+
+    QCOMPARE(game.recordText(), text);
+    const std::optional<QList<HighscoreEntry>> file = storedRecords(t);
+    QVERIFY(file.has_value());
+    const HighscoreEntry *written = entryOf(*file, QStringLiteral("Anna"));
+    QVERIFY(written);
+    if (text.isEmpty()) {
+        QVERIFY(game.latestResultId().isNull());
+        QVERIFY(!announcements.seen.contains(QStringLiteral("record")));
+        return;
+    }
+    QCOMPARE(game.latestResultId(), written->id);
+    const QList<HighscoreEntry> &shown = versus ? game.bestVersusScores() : game.bestTimeScores();
+    const HighscoreEntry *listed = entryOf(shown, QStringLiteral("Anna"));
+    QVERIFY(listed);
+    QCOMPARE(listed->id, written->id);
+    // Told once, after the lists that hold it.
+    QCOMPARE(announcements.seen.count(QStringLiteral("record")), 1);
+    QCOMPARE(announcements.seen.last(), QStringLiteral("record"));
+    QVERIFY(announcements.seen.contains(versus ? QStringLiteral("versus") : QStringLiteral("time")));
+}
+
+void HighscoreWorkTest::recordIsForgotten_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the next game starts") << "start" << false;
+    QTest::newRow("reset") << "reset" << false;
+    QTest::newRow("lists for another board") << "other board" << false;
+    QTest::newRow("lists for the versus mode") << "versus" << false;
+    QTest::newRow("a reload for the same settings") << "same" << true;
+    QTest::newRow("End game of a versus game stores quietly") << "end versus" << false;
+}
+
+// The record belongs to the finished game and to the lists it entered.
+void HighscoreWorkTest::recordIsForgotten()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, kept);
+    TestServices t;
+    t.makeDeck(QStringLiteral("Kids"), 12);
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    MemoryGame game(t.services());
+    finishGame(t, game, false, 0, 30);
+    if (QTest::currentTestFailed())
+        return;
+    t.worker.runAll();
+    t.worker.hold(false);
+    QCOMPARE(game.recordText(), QStringLiteral("New best time!\nFewest failed attempts!"));
+    const QUuid id = game.latestResultId();
+    QVERIFY(!id.isNull());
+
+    QSignalSpy changes(&game, &MemoryGame::latestResultChanged);
+    if (step == u"start") {
+        game.startNewGame();
+    } else if (step == u"reset") {
+        game.resetHighscores();
+    } else if (step == u"other board") {
+        t.settings->setInteger(SettingsKeys::amountCards, 2);
+        game.reloadHighscoresForCurrentSettings();
+    } else if (step == u"versus") {
+        game.setIsVersusMode(true);
+        game.reloadHighscoresForCurrentSettings();
+    } else if (step == u"same") {
+        game.reloadHighscoresForCurrentSettings();
+    } else if (step == u"end versus") {
+        game.setIsVersusMode(true);
+        game.setPlayerOneName(QStringLiteral("Anna"));
+        game.setPlayerTwoName(QStringLiteral("Ben"));
+        game.startNewGame();
+        GameDriver::findPairs(game, 1);
+        game.endGame();
+    }
+    QCOMPARE(game.latestResultId().isNull(), !kept);
+    QCOMPARE(game.recordText().isEmpty(), !kept);
+    if (kept) {
+        QCOMPARE(game.latestResultId(), id);
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(game.bestTimeScores().first().id, id);
+    } else {
+        QCOMPARE(changes.size(), 1);
     }
 }
 

@@ -113,6 +113,8 @@ const QHash<QString, KeyShape> &knownKeys()
         {"cli_option_windowed", {0}}, {"cli_running_note", {0}}, {"cli_qt_options", {0}},
         {"cli_unknown_option", {2}}, {"cli_unexpected_argument", {2}}, {"cli_unexpected_value", {2}},
         {"cli_missing_value", {2}}, {"cli_conflicting_options", {1}}, {"cli_try_help", {1}},
+        {"record_best_time", {0}}, {"record_time_place", {1}}, {"record_fewest_failures", {0}},
+        {"record_failures_place", {1}}, {"record_versus_top_ten", {0}},
     };
     return keys;
 }

@@ -323,6 +323,10 @@ void HostileNamesTest::namesStayText()
     h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->bestTimeScores().value(0).playerName, name); // stored as typed
+    // The twins sit on the plain background: the record's tint behind the
+    // list lines goes (it is checked in tst_screenshots).
+    for (const char *list : {"bestTimesList", "fewestFailuresList"})
+        repeatedItem(h.item(list), 0)->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->setVisible(false);
     checkText(h, h.item("headerText"),
               Localization::format("singleplayer_result", 0, {iso(shown), QStringLiteral("00:39")}),
               QPoint(0, 80));
@@ -354,6 +358,7 @@ void HostileNamesTest::namesStayText()
     h.findAllPairs();
     h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
+    repeatedItem(h.item("versusList"), 0)->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->setVisible(false);
     checkText(h, h.item("headerText"),
               Localization::format("player_wins_score", {iso(shown), QStringLiteral("6"), QStringLiteral("0")}),
               QPoint(0, 80));

@@ -1,6 +1,7 @@
 // Renders the main window in its states and layouts, saves each picture in the
 // build tree (tests/views/screenshots) and checks that it is not blank and that
 // the cards sit where the layout puts them, showing what their state says.
+#include "HighscoreJson.h"
 #include "Localization.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -157,6 +158,8 @@ private slots:
     void lateBoardRecedesFoundPairs();
     void versusBoard();
     void finishedGame();
+    void finishedGameHighlightsItsRecord_data();
+    void finishedGameHighlightsItsRecord();
     void keyboardFocusRing();
     void darkPalette();
     void layouts_data();
@@ -392,6 +395,154 @@ void ScreenshotTest::finishedGame()
     QCOMPARE(h.item("timeLine")->property("text").toString(), QStringLiteral("Time: 01:15"));
     QQuickItem *toggle = h.item("versusModeCheckBox");
     QVERIFY(toggle->mapToScene(QPointF(0, toggle->height())).y() <= h.windowSize().height());
+}
+
+void ScreenshotTest::finishedGameHighlightsItsRecord_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("versus");
+    QTest::addColumn<bool>("entersNoList");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("solo, light") << false << false << false << "Place 2 in the best times!\nFewest failed attempts!";
+    QTest::addRow("solo, dark") << true << false << false << "Place 2 in the best times!\nFewest failed attempts!";
+    QTest::addRow("solo, enters no list") << false << false << true << QString();
+    QTest::addRow("versus") << false << true << false << "New top-10 result!";
+}
+
+// The sidebar marks the line of the result the finished game has just stored
+// and says what it entered; a result outside every list marks nothing.
+void ScreenshotTest::finishedGameHighlightsItsRecord()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, versus);
+    QFETCH(bool, entersNoList);
+    QFETCH(QString, text);
+    const QPalette light = QGuiApplication::palette();
+    if (dark) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(40, 40, 42));
+        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
+        p.setColor(QPalette::Base, QColor(28, 28, 30));
+        p.setColor(QPalette::Text, QColor(235, 235, 240));
+        p.setColor(QPalette::Button, QColor(60, 60, 64));
+        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
+        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
+        QGuiApplication::setPalette(p);
+    }
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
+
+    ViewHarness h;
+    const auto entry = [](const char *name, qint64 seconds, qint64 failures) {
+        HighscoreEntry e;
+        e.gameMode = QStringLiteral("solo");
+        e.playerName = QString::fromLatin1(name);
+        e.elapsedSeconds = seconds;
+        e.failedAttempts = failures;
+        return e;
+    };
+    QList<HighscoreEntry> stored;
+    if (versus) {
+        HighscoreEntry e = entry("Cleo", 60, 0);
+        e.gameMode = QStringLiteral("versus");
+        e.secondPlayerName = QStringLiteral("Dan");
+        e.firstPlayerScore = 3;
+        e.secondPlayerScore = 3;
+        stored.append(e);
+    } else if (entersNoList) {
+        for (int i = 0; i < 10; ++i)
+            stored.append(entry("Quick", 5 + i, 0));
+    } else {
+        stored = {entry("Bea", 30, 2), entry("Cid", 90, 1)};
+    }
+    {
+        QDir().mkpath(QFileInfo(h.services.highscoreFile()).path());
+        QFile f(h.services.highscoreFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(HighscoreJson::encode(stored));
+    }
+    h.game->reloadHighscoresForCurrentSettings();
+    QVERIFY(h.show());
+    if (versus) {
+        h.game->setIsVersusMode(true);
+        h.game->setPlayerOneName(QStringLiteral("Ann"));
+        h.game->setPlayerTwoName(QStringLiteral("Ben"));
+        h.game->startNewGame();
+        h.settle();
+    } else {
+        h.startSolo();
+    }
+    h.game->flipCard(h.game->cards().at(0));
+    h.services.scheduler.advance(45000);
+    h.findAllPairs();
+    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.game->gameCompleted());
+    QCOMPARE(h.game->recordText(), text);
+    const QString name = QStringLiteral("10-record-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-'));
+    const Shot shot = take(h, name);
+    if (!dark)
+        checkFrame(shot); // it looks for dark text on a light header
+
+    QQuickItem *note = h.item("recordText");
+    QCOMPARE(note->isVisible(), !text.isEmpty());
+    QCOMPARE(note->property("text").toString(), text);
+    // A point of the line just after its figure, where no glyph is.
+    const auto afterText = [](QQuickItem *line) {
+        QQuickItem *tail = line->findChild<QQuickItem *>(QStringLiteral("tail"));
+        return tail->mapToScene(QPointF(tail->property("contentWidth").toReal() + 6, tail->height() / 2)).toPoint();
+    };
+    const auto lineAt = [&](const char *list, int index) {
+        QQuickItem *line = nullptr;
+        QMetaObject::invokeMethod(h.item(list), "itemAt", Q_RETURN_ARG(QQuickItem *, line), Q_ARG(int, index));
+        return line;
+    };
+    // Which lines are marked: list, index, marked.
+    QList<std::tuple<const char *, int, bool>> expected;
+    if (versus)
+        expected = {{"versusList", 0, true}, {"versusList", 1, false}};
+    else if (entersNoList)
+        for (int i = 0; i < 10; ++i)
+            expected.append({"bestTimesList", i, false});
+    else
+        expected = {{"bestTimesList", 0, false}, {"bestTimesList", 1, true}, {"bestTimesList", 2, false},
+                    {"fewestFailuresList", 0, true}, {"fewestFailuresList", 1, false}};
+    for (const auto &[list, index, marked] : expected) {
+        QQuickItem *line = lineAt(list, index);
+        QVERIFY2(line, list);
+        const QString where = QStringLiteral("%1 %2").arg(QLatin1String(list)).arg(index);
+        QCOMPARE(line->property("record").toBool(), marked);
+        QCOMPARE(line->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->isVisible(), marked);
+        QCOMPARE(line->property("text").toString().contains(QLatin1String("Ann")), marked);
+        // Drawn: a yellow tint just after the figure, or the window's background.
+        const QRgb pixel = shot.image.pixel(afterText(line));
+        if (marked)
+            QVERIFY2(qRed(pixel) > qBlue(pixel) + 30 && qGreen(pixel) > qBlue(pixel) + 30,
+                     qPrintable(where + QLatin1Char(' ') + QString::number(pixel, 16)));
+        else
+            QVERIFY2(Pixels::near(pixel, shot.background, 6), qPrintable(where + QLatin1Char(' ') + QString::number(pixel, 16)));
+    }
+    if (!text.isEmpty()) {
+        // The label stays readable on the tint: a contrast of at least 4.5 : 1.
+        QQuickItem *line = lineAt(versus ? "versusList" : "fewestFailuresList", 0);
+        const QColor label = QGuiApplication::palette().color(QPalette::WindowText);
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        // Where the tint is strongest (its start) and where the figure ends.
+        for (const QPoint p : {line->mapToScene(QPointF(0, line->height() / 2)).toPoint(), afterText(line)}) {
+            const double a = luminance(shot.image.pixelColor(p)), b = luminance(label);
+            const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            qInfo("label on the record tint at x %d: contrast %.2f", p.x(), contrast);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
+    }
+
+    // The next game forgets it.
+    h.game->startNewGame();
+    h.settle();
+    QVERIFY(!h.item("recordText")->isVisible());
+    if (!entersNoList)
+        QVERIFY(!lineAt(versus ? "versusList" : "bestTimesList", versus ? 0 : 1)->property("record").toBool());
 }
 
 void ScreenshotTest::keyboardFocusRing()
