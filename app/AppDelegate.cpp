@@ -143,8 +143,12 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     const bool fullScreen = m_launchFullScreen ? *m_launchFullScreen
                                                : settings.integer(SettingsKeys::launchInFullscreen) == 1;
-    if (fullScreen)
-        m_services.scheduler->post([this] { toggleFullScreen(); });
+    // Asked once the window is shown on the screen: a request that reaches the
+    // window manager before it manages the window is granted within the
+    // window's first size limits, or not at all.
+    m_fullScreenWhenExposed = fullScreen;
+    if (fullScreen && window->isExposed())
+        askFullScreenOnce();
 
     m_window = window;
     return true;
@@ -228,14 +232,27 @@ void AppDelegate::toggleFullScreen()
     if (!m_window)
         return;
     if (isFullScreen()) {
+        m_fullScreenAsked = false;
         m_window->showNormal();
         followWindowState(m_window->windowStates());
     } else {
         rememberNormalPosition();
         liftSizeLimits();
+        m_fullScreenAsked = true;
         m_window->showFullScreen();
         followWindowState(m_window->windowStates());
     }
+}
+
+void AppDelegate::askFullScreenOnce()
+{
+    if (!m_fullScreenWhenExposed)
+        return;
+    m_fullScreenWhenExposed = false;
+    m_services.scheduler->post([this] {
+        if (!isFullScreen())
+            toggleFullScreen();
+    });
 }
 
 void AppDelegate::liftSizeLimits()
@@ -251,11 +268,16 @@ void AppDelegate::followWindowState(Qt::WindowStates states)
     if (!m_mainWindow)
         return;
     if (states & Qt::WindowFullScreen) {
+        m_fullScreenAsked = false;
         if (!m_sizeLimitsLifted) {
             // Asked by the window manager: it granted full screen within our
             // limits, so ask once more for the whole screen now that none hold.
             liftSizeLimits();
         }
+    } else if (m_fullScreenAsked) {
+        // Our own request is still on its way to the window manager: a state
+        // read before it arrived must not put the size limits back, or the
+        // manager grants full screen within them.
     } else if (m_sizeLimitsLifted && !(states & Qt::WindowMinimized)) {
         m_sizeLimitsLifted = false;
         // The layout may have changed while the screen was filled.
@@ -414,6 +436,8 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_mainWindow.get() && (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
         frameMayHaveChanged();
         rememberNormalPosition();
+        if (event->type() == QEvent::Expose && m_mainWindow->isExposed())
+            askFullScreenOnce();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -90,6 +90,7 @@ private:
     void keepOnScreen(QQuickWindow *window);
     // Full screen entered or left, by the game or by the window manager.
     void followWindowState(Qt::WindowStates states);
+    void askFullScreenOnce();
     void liftSizeLimits();
     void rememberNormalPosition();
     void frameMayHaveChanged();
@@ -105,6 +106,8 @@ private:
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
     std::function<void()> m_terminate;
     bool m_sizeLimitsLifted = false;
+    bool m_fullScreenAsked = false; // asked by us, not yet granted
+    bool m_fullScreenWhenExposed = false; // the launch's full screen, still to be asked
     QPoint m_normalPosition; // where the window was before full screen
     bool m_hasNormalPosition = false;
     QMargins m_frameMargins; // as last seen; none until the window manager frames the window

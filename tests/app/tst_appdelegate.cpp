@@ -135,6 +135,8 @@ void TestAppDelegate::fullScreenAtLaunchComesAfterTheLaunch()
     QQuickWindow *window = app.launch();
     QVERIFY(window);
     QVERIFY(!app.delegate->isFullScreen());
+    // Asked once the window is on the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     app.env.scheduler.runPosted();
     QCOMPARE(app.delegate->isFullScreen(), fullScreen);
     QCOMPARE(window->visibility() == QWindow::FullScreen, fullScreen);
