@@ -17,12 +17,14 @@ MenuItem {
             Layout.fillWidth: true
             leftPadding: entry.checkable ? entry.indicator.width + entry.spacing : 0
             text: entry.text
+            textFormat: Text.PlainText
             color: entry.highlighted ? entry.palette.highlightedText : entry.palette.windowText
             elide: Text.ElideRight
         }
         Label {
             visible: entry.shortcutText.length > 0
             text: entry.shortcutText
+            textFormat: Text.PlainText
             color: entry.highlighted ? entry.palette.highlightedText : entry.palette.placeholderText
         }
     }

@@ -19,6 +19,7 @@ Dialog {
     Label {
         width: dialog.availableWidth
         text: qsTrId("photo_access_text")
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
 

@@ -61,6 +61,7 @@ Window {
 
             Label {
                 text: qsTrId("preferences_rounds")
+                textFormat: Text.PlainText
                 font.bold: true
             }
             Label {
@@ -92,6 +93,7 @@ Window {
 
             Label {
                 text: qsTrId("preferences_board")
+                textFormat: Text.PlainText
                 font.bold: true
             }
             Label {
@@ -125,12 +127,14 @@ Window {
                 Layout.fillWidth: true
                 visible: !window.controller.roundsStepper.enabled
                 text: qsTrId("preferences_locked_during_game")
+                textFormat: Text.PlainText
                 color: palette.placeholderText
                 wrapMode: Text.Wrap
             }
 
             Label {
                 text: qsTrId("preferences_card_deck")
+                textFormat: Text.PlainText
                 font.bold: true
             }
             ComboBox {
