@@ -61,8 +61,7 @@ public:
     QString windowTitle() const { return m_windowTitle; }
     QSizeF preferredContentSize() const { return m_preferredContentSize; }
 
-    static inline const QStringList baseCardDecks{QStringLiteral("Cyberpunk"), QStringLiteral("Kids"),
-                                                  QStringLiteral("70s"), QStringLiteral("80s"), photoLibraryDeck};
+    static inline const QStringList baseCardDecks = builtInCardDecks + QStringList{photoLibraryDeck};
     static constexpr int allowedMinRounds = 1;
     static constexpr int allowedMaxRounds = 99;
     static constexpr int allowedMinCards = 1;

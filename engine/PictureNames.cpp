@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "Localization.h"
+#include "Settings.h"
 
 namespace PictureNames {
 
@@ -10,12 +11,6 @@ namespace {
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-QString withoutSuffix(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot > 0 ? fileName.left(dot) : fileName;
 }
 
 // "13-giraffe" -> "giraffe"; a name that is only a number keeps it.
@@ -34,16 +29,14 @@ QString withoutNumberPrefix(const QString &name)
 
 QString motif(const QString &path)
 {
-    return withoutNumberPrefix(withoutSuffix(fileNameOf(path)));
+    return withoutNumberPrefix(FileNames::withoutSuffix(fileNameOf(path)));
 }
 
 } // namespace
 
 const QStringList &builtInDecks()
 {
-    static const QStringList decks{QStringLiteral("Cyberpunk"), QStringLiteral("Kids"), QStringLiteral("70s"),
-                                   QStringLiteral("80s")};
-    return decks;
+    return builtInCardDecks;
 }
 
 bool isBuiltInDeck(const QString &deck)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureDecoding.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@
 // whoever decodes a picture names it and the card reads the name from there.
 namespace PictureNames {
 
-inline const QString imageTextKey = QStringLiteral("VendraloPictureName");
+inline const QString &imageTextKey = pictureNameTextKey;
 
 // The deck folders the game ships, each with a name for every picture in the
 // translation tables.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SettingsStore;
 
@@ -17,6 +18,9 @@ inline const QString gameIsActive = QStringLiteral("GameIsActive");
 }
 
 inline const QString defaultCardDeck = QStringLiteral("Cyberpunk");
+// The deck folders the game ships, in the order the preferences offer them.
+inline const QStringList builtInCardDecks{QStringLiteral("Cyberpunk"), QStringLiteral("Kids"), QStringLiteral("70s"),
+                                          QStringLiteral("80s")};
 // The deck values that take the pictures from the photo library: the whole
 // library, or the album whose title follows the prefix.
 inline const QString photoLibraryDeck = QStringLiteral("iPhoto");

@@ -93,6 +93,12 @@ QByteArray toBytes(const QString &path)
     return bytes;
 }
 
+QString withoutSuffix(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
 QString forDisplay(const QString &path)
 {
     return QString::fromUtf8(toBytes(path));

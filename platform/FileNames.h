@@ -16,6 +16,10 @@ namespace FileNames {
 QString fromBytes(const QByteArray &bytes);
 QByteArray toBytes(const QString &path);
 
+// A file name without its suffix ("giraffe.jpg": "giraffe"); a leading dot
+// starts no suffix.
+QString withoutSuffix(const QString &fileName);
+
 // For console lines and titles: every kept byte shown as U+FFFD.
 QString forDisplay(const QString &path);
 

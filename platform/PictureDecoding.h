@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QString>
 
+// The QImage text under which a decoded picture carries its name in words.
+inline const QString pictureNameTextKey = QStringLiteral("VendraloPictureName");
+
 // Decodes the picture in a file so that it fills target the way a card shows
 // it: the largest centred part with the target's proportions is cut out and
 // scaled down to target (never enlarged, never distorted). Cutting and scaling

@@ -136,12 +136,9 @@ QStringList PicturesFolderLibrary::assetsInAlbum(const PhotoAlbum &album)
 QImage PicturesFolderLibrary::requestImage(const QString &asset, const QSize &target)
 {
     QImage picture = decodePictureToFill(asset, target);
-    // A photo is named by its file name without the suffix, for screen readers;
-    // the cards read it under PictureNames::imageTextKey.
-    const QString fileName = asset.mid(asset.lastIndexOf(u'/') + 1);
-    const qsizetype dot = fileName.lastIndexOf(u'.');
+    // A photo is named by its file name without the suffix, for screen readers.
     if (!picture.isNull())
-        picture.setText(QStringLiteral("VendraloPictureName"),
-                        FileNames::forDisplay(dot > 0 ? fileName.left(dot) : fileName));
+        picture.setText(pictureNameTextKey,
+                        FileNames::forDisplay(FileNames::withoutSuffix(asset.mid(asset.lastIndexOf(u'/') + 1))));
     return picture;
 }
