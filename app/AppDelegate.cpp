@@ -125,13 +125,14 @@ bool AppDelegate::applicationDidFinishLaunching()
         return false;
     m_mainWindow.reset(window);
     window->resize(initialContentSize);
-    centreOnScreen(window);
+    centreOnScreen(window, initialContentSize);
     window->setTitle(QString());
 
     // Sized for the layout after centring; the window is not centred again,
     // only kept on the screen as far as it fits.
-    setFixedContentSize(layoutContentSize());
-    keepOnScreen(window);
+    const QSize layoutSize = layoutContentSize();
+    setFixedContentSize(layoutSize);
+    keepOnScreen(window, window->position(), layoutSize);
 
     window->installEventFilter(this);
     connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
@@ -193,30 +194,39 @@ void AppDelegate::setFixedContentSize(const QSize &size)
 
 // Positions below are of the frame, set through the content's position: the
 // frame-inclusive policy would stay with the window and shift later resizes.
-void AppDelegate::centreOnScreen(QQuickWindow *window)
+// They take the size just asked for: the window's own size changes only when
+// the window manager's answer arrives, which may still be the full screen's.
+QMargins AppDelegate::knownFrameMargins(QQuickWindow *window) const
+{
+    // Undecorated in full screen, the window reports no frame until the manager puts it back.
+    const QMargins m = window->frameMargins();
+    return m.isNull() && window == m_mainWindow.get() ? m_frameMargins : m;
+}
+
+void AppDelegate::centreOnScreen(QQuickWindow *window, QSize contentSize)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins m = window->frameMargins();
-    const int frameWidth = window->width() + m.left() + m.right();
-    const int frameHeight = window->height() + m.top() + m.bottom();
+    const QMargins m = knownFrameMargins(window);
+    const int frameWidth = contentSize.width() + m.left() + m.right();
+    const int frameHeight = contentSize.height() + m.top() + m.bottom();
     window->setPosition(area.x() + (area.width() - frameWidth) / 2 + m.left(),
                         area.y() + (area.height() - frameHeight) / 2 + m.top());
 }
 
-void AppDelegate::keepOnScreen(QQuickWindow *window)
+void AppDelegate::keepOnScreen(QQuickWindow *window, QPoint contentPosition, QSize contentSize)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins m = window->frameMargins();
-    const int frameWidth = window->width() + m.left() + m.right();
-    const int frameHeight = window->height() + m.top() + m.bottom();
-    const int frameX = window->x() - m.left();
-    const int frameY = window->y() - m.top();
+    const QMargins m = knownFrameMargins(window);
+    const int frameWidth = contentSize.width() + m.left() + m.right();
+    const int frameHeight = contentSize.height() + m.top() + m.bottom();
+    const int frameX = contentPosition.x() - m.left();
+    const int frameY = contentPosition.y() - m.top();
     const int x = std::max(area.x(), std::min(frameX, area.x() + area.width() - frameWidth));
     const int y = std::max(area.y(), std::min(frameY, area.y() + area.height() - frameHeight));
     window->setPosition(x + m.left(), y + m.top());
@@ -281,10 +291,9 @@ void AppDelegate::followWindowState(Qt::WindowStates states)
     } else if (m_sizeLimitsLifted && !(states & Qt::WindowMinimized)) {
         m_sizeLimitsLifted = false;
         // The layout may have changed while the screen was filled.
-        setFixedContentSize(layoutContentSize());
-        if (m_hasNormalPosition)
-            m_mainWindow->setPosition(m_normalPosition);
-        keepOnScreen(m_mainWindow.get());
+        const QSize size = layoutContentSize();
+        setFixedContentSize(size);
+        keepOnScreen(m_mainWindow.get(), m_hasNormalPosition ? m_normalPosition : m_mainWindow->position(), size);
     }
     emit fullScreenChanged();
 }
@@ -315,7 +324,7 @@ void AppDelegate::frameMayHaveChanged()
     const QSize size = layoutContentSize();
     if (size != m_mainWindow->size())
         setFixedContentSize(size);
-    keepOnScreen(m_mainWindow.get());
+    keepOnScreen(m_mainWindow.get(), m_mainWindow->position(), size);
 }
 
 bool AppDelegate::windowShouldClose()
@@ -357,8 +366,9 @@ void AppDelegate::updateWindowSizeForCurrentLayout()
         m_window->contentItem()->polish();
         m_window->update();
     } else {
-        setFixedContentSize(layoutContentSize());
-        centreOnScreen(m_window);
+        const QSize size = layoutContentSize();
+        setFixedContentSize(size);
+        centreOnScreen(m_window, size);
     }
     m_services.notifications->post(Notifications::gameLayoutChanged);
 }

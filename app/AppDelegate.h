@@ -86,8 +86,9 @@ private:
     // The layout's size, within the screen's free area less the frame.
     QSize layoutContentSize() const;
     void setFixedContentSize(const QSize &size);
-    void centreOnScreen(QQuickWindow *window);
-    void keepOnScreen(QQuickWindow *window);
+    QMargins knownFrameMargins(QQuickWindow *window) const;
+    void centreOnScreen(QQuickWindow *window, QSize contentSize);
+    void keepOnScreen(QQuickWindow *window, QPoint contentPosition, QSize contentSize);
     // Full screen entered or left, by the game or by the window manager.
     void followWindowState(Qt::WindowStates states);
     void askFullScreenOnce();
