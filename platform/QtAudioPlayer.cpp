@@ -38,6 +38,7 @@ struct VoiceStatus
     mutable QMutex mutex;
     bool started = false; // a sink was made and started
     bool played = false;  // and has played every sample
+    bool cancelled = false; // the player went before its sink was made
     QThread *sinkThread = nullptr;
     float sinkVolume = 0.0f;
 };
@@ -132,6 +133,11 @@ public:
 
     void start(const QByteArray &samples, float volume)
     {
+        {
+            QMutexLocker lock(&m_status->mutex);
+            if (m_status->cancelled)
+                return; // replaced by the next effect already: no sink for nothing
+        }
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || samples.isEmpty())
             return; // nowhere to play, or nothing to play
@@ -211,8 +217,13 @@ QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedS
 QtAudioPlayer::~QtAudioPlayer()
 {
     // The sink stops and goes on its own thread; nothing here waits for it.
-    if (m_voice)
+    if (m_voice) {
+        {
+            QMutexLocker lock(&m_status->mutex);
+            m_status->cancelled = true;
+        }
         m_voice->deleteLater();
+    }
     if (m_decoder) {
         QObject::disconnect(m_decoder.get(), nullptr, nullptr, nullptr);
         m_decoder->stop();

@@ -234,21 +234,22 @@ QString registryKey(const QString &path)
 
 SettingsStore::SettingsStore() : SettingsStore(userSettingsPath()) {}
 
-SettingsStore::SettingsStore(const QString &iniFile) : m_path(iniFile), m_writer(std::make_shared<Writer>(iniFile))
+SettingsStore::SettingsStore(const QString &iniFile)
+    : m_path(iniFile), m_registryKey(registryKey(iniFile)), m_writer(std::make_shared<Writer>(iniFile))
 {
     if (!m_workDir.isValid())
         report(QStringLiteral("Kein Ordner für die Arbeitskopie der Einstellungen (%1).")
                    .arg(m_workDir.errorString()) + sessionOnly);
     refresh();
     std::lock_guard lock(registry().mutex);
-    registry().writers.emplace(registryKey(m_path), m_writer);
+    registry().writers.emplace(m_registryKey, m_writer);
 }
 
 SettingsStore::~SettingsStore()
 {
     {
         std::lock_guard lock(registry().mutex);
-        auto [from, to] = registry().writers.equal_range(registryKey(m_path));
+        auto [from, to] = registry().writers.equal_range(m_registryKey);
         for (auto it = from; it != to; ++it) {
             if (it->second.lock() == m_writer) {
                 registry().writers.erase(it);
@@ -301,7 +302,7 @@ void SettingsStore::refresh() const
     std::vector<std::shared_ptr<Writer>> others;
     {
         std::lock_guard lock(registry().mutex);
-        auto [from, to] = registry().writers.equal_range(registryKey(m_path));
+        auto [from, to] = registry().writers.equal_range(m_registryKey);
         for (auto it = from; it != to; ++it) {
             if (std::shared_ptr<Writer> writer = it->second.lock(); writer && writer != m_writer)
                 others.push_back(std::move(writer));

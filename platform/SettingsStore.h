@@ -68,6 +68,7 @@ private:
 
     // The values follow the user's file also on reads, hence mutable.
     QString m_path;
+    QString m_registryKey; // the file's absolute path, as the other stores on it know it
     QTemporaryDir m_workDir;
     mutable int m_generation = 0;
     mutable QVariantMap m_values;
