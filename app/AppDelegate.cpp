@@ -338,6 +338,8 @@ bool AppDelegate::windowShouldClose()
 void AppDelegate::applicationWillTerminate()
 {
     m_services.settings->setInteger(SettingsKeys::gameIsActive, 0);
+    // The settings are written on a thread of their own: all of them reach the file before the process ends.
+    m_services.settings->waitForWrites();
 }
 
 void AppDelegate::bringToFront()

@@ -6,10 +6,12 @@
 #include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QMutex>
 #include <QThread>
 #include <QUrl>
 
@@ -30,8 +32,159 @@ QAudioFormat QtAudioPlayer::playbackFormat()
     return format;
 }
 
-QtAudioPlayer::QtAudioPlayer(const QString &filePath)
-    : m_path(QFileInfo(filePath).absoluteFilePath()), m_decoder(std::make_unique<QAudioDecoder>())
+// What the sound thread reports about one player's sink.
+struct VoiceStatus
+{
+    mutable QMutex mutex;
+    bool started = false; // a sink was made and started
+    bool played = false;  // and has played every sample
+    bool cancelled = false; // the player went before its sink was made
+    QThread *sinkThread = nullptr;
+    float sinkVolume = 0.0f;
+};
+
+// The sound thread: decodes the preloaded files and plays every effect. Its
+// context objects live there; results of a preload come back through
+// guiContext on the factory's thread.
+class SoundThread
+{
+public:
+    SoundThread()
+    {
+        thread.setObjectName(QStringLiteral("Sound preload"));
+        threadContext.moveToThread(&thread);
+        thread.start();
+        // The media backend (GStreamer) and the audio-device backend start up
+        // here, not at the first effect.
+        QMetaObject::invokeMethod(&threadContext, [] {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (!device.isNull())
+                QAudioSink warmUp(device, QtAudioPlayer::playbackFormat());
+        });
+    }
+    ~SoundThread()
+    {
+        // Decoders still running go with the thread's context objects; voices
+        // whose players are gone are deleted as the thread finishes.
+        QMetaObject::invokeMethod(&threadContext, [this] {
+            for (QObject *child : threadContext.children())
+                delete child;
+        }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    // Runs on the sound thread.
+    void decode(const QString &path, std::shared_ptr<PreloadedSound> sound)
+    {
+        auto *decoder = new QAudioDecoder(&threadContext);
+        auto samples = std::make_shared<QByteArray>();
+        decoder->setAudioFormat(QtAudioPlayer::playbackFormat());
+        const auto finish = [this, decoder, samples, sound](bool decoded, const QString &error) {
+            QObject::disconnect(decoder, nullptr, nullptr, nullptr);
+            decoder->deleteLater();
+            QThread *decodedOn = QThread::currentThread();
+            QMetaObject::invokeMethod(&guiContext, [sound, decoded, error, decodedOn, samples = *samples] {
+                sound->status = decoded ? PreloadedSound::Status::Decoded : PreloadedSound::Status::Failed;
+                sound->samples = samples;
+                sound->error = error;
+                sound->decodedOn = decodedOn;
+                const auto waiting = std::exchange(sound->waiting, {});
+                for (const auto &resume : waiting)
+                    resume();
+            });
+        };
+        QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, samples] {
+            const QAudioBuffer buffer = decoder->read();
+            samples->append(buffer.constData<char>(), buffer.byteCount());
+        });
+        QObject::connect(decoder, &QAudioDecoder::finished, decoder, [finish] { finish(true, QString()); });
+        QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                         [finish, decoder](QAudioDecoder::Error) { finish(false, decoder->errorString()); });
+        decoder->setSource(QUrl::fromLocalFile(path));
+        decoder->start();
+    }
+
+    void noteSink(QThread *madeOn)
+    {
+        QMutexLocker lock(&sinkMutex);
+        if (!sinkThreads.contains(madeOn))
+            sinkThreads.append(madeOn);
+    }
+
+    QThread thread;
+    QObject threadContext; // lives on the sound thread
+    QObject guiContext;    // on the factory's thread: receives the results
+    QHash<QString, std::shared_ptr<PreloadedSound>> sounds; // factory's thread only
+    mutable QMutex sinkMutex;
+    QList<QThread *> sinkThreads;
+};
+
+// One effect's sink and the samples it plays; lives and dies on the sound thread.
+class SoundVoice final : public QObject
+{
+public:
+    SoundVoice(SoundThread *owner, std::shared_ptr<VoiceStatus> status) : m_owner(owner), m_status(std::move(status)) {}
+    ~SoundVoice() override
+    {
+        if (m_sink)
+            m_sink->stop();
+    }
+
+    void start(const QByteArray &samples, float volume)
+    {
+        {
+            QMutexLocker lock(&m_status->mutex);
+            if (m_status->cancelled)
+                return; // replaced by the next effect already: no sink for nothing
+        }
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || samples.isEmpty())
+            return; // nowhere to play, or nothing to play
+        m_buffer = new QBuffer(this);
+        m_buffer->setData(samples);
+        m_buffer->open(QIODevice::ReadOnly);
+        m_sink = std::make_unique<QAudioSink>(device, QtAudioPlayer::playbackFormat());
+        m_owner->noteSink(QThread::currentThread());
+        m_sink->setVolume(volume);
+        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            // Idle with the buffer read to its end: every sample has been played
+            // (the sink also goes idle for a moment when it runs short under load).
+            if (state == QAudio::IdleState && m_buffer->atEnd()) {
+                QMutexLocker lock(&m_status->mutex);
+                m_status->played = true;
+            }
+        });
+        {
+            QMutexLocker lock(&m_status->mutex);
+            m_status->started = true;
+            m_status->sinkThread = QThread::currentThread();
+            m_status->sinkVolume = float(m_sink->volume());
+        }
+        m_sink->start(m_buffer);
+    }
+
+    void setVolume(float volume)
+    {
+        if (!m_sink)
+            return;
+        m_sink->setVolume(volume);
+        QMutexLocker lock(&m_status->mutex);
+        m_status->sinkVolume = float(m_sink->volume());
+    }
+
+    qint64 processedUSecs() const { return m_sink ? m_sink->processedUSecs() : 0; }
+
+private:
+    SoundThread *m_owner;
+    std::shared_ptr<VoiceStatus> m_status;
+    QBuffer *m_buffer = nullptr;
+    std::unique_ptr<QAudioSink> m_sink;
+};
+
+QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<SoundThread> soundThread)
+    : m_path(QFileInfo(filePath).absoluteFilePath()), m_decoder(std::make_unique<QAudioDecoder>()),
+      m_soundThread(std::move(soundThread)), m_status(std::make_shared<VoiceStatus>())
 {
     m_label = consoleLabel(filePath);
     m_decoder->setAudioFormat(playbackFormat());
@@ -54,19 +207,66 @@ QtAudioPlayer::QtAudioPlayer(const QString &filePath)
                      });
 }
 
-QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded)
-    : m_label(consoleLabel(filePath)), m_path(QFileInfo(filePath).absoluteFilePath()), m_preloaded(std::move(preloaded))
+QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded,
+                             std::shared_ptr<SoundThread> soundThread)
+    : m_label(consoleLabel(filePath)), m_path(QFileInfo(filePath).absoluteFilePath()), m_preloaded(std::move(preloaded)),
+      m_soundThread(std::move(soundThread)), m_status(std::make_shared<VoiceStatus>())
 {
 }
 
 QtAudioPlayer::~QtAudioPlayer()
 {
-    if (m_sink)
-        m_sink->stop();
+    // The sink stops and goes on its own thread; nothing here waits for it.
+    if (m_voice) {
+        {
+            QMutexLocker lock(&m_status->mutex);
+            m_status->cancelled = true;
+        }
+        m_voice->deleteLater();
+    }
     if (m_decoder) {
         QObject::disconnect(m_decoder.get(), nullptr, nullptr, nullptr);
         m_decoder->stop();
     }
+}
+
+QtAudioPlayer::State QtAudioPlayer::state() const
+{
+    if (m_state != State::Playing)
+        return m_state;
+    QMutexLocker lock(&m_status->mutex);
+    if (m_status->played)
+        return State::Played;
+    // Until the sound thread has found a device and started, the effect is decoded.
+    return m_status->started ? State::Playing : State::Decoded;
+}
+
+bool QtAudioPlayer::hasSink() const
+{
+    QMutexLocker lock(&m_status->mutex);
+    return m_status->started;
+}
+
+QThread *QtAudioPlayer::sinkThread() const
+{
+    QMutexLocker lock(&m_status->mutex);
+    return m_status->sinkThread;
+}
+
+float QtAudioPlayer::sinkVolume() const
+{
+    QMutexLocker lock(&m_status->mutex);
+    return m_status->sinkVolume;
+}
+
+qint64 QtAudioPlayer::processedUSecs() const
+{
+    if (!m_voice)
+        return 0;
+    qint64 processed = 0;
+    QMetaObject::invokeMethod(m_voice, [this, &processed] { processed = m_voice->processedUSecs(); },
+                              Qt::BlockingQueuedConnection);
+    return processed;
 }
 
 void QtAudioPlayer::fail(const QString &error)
@@ -93,8 +293,8 @@ void QtAudioPlayer::takePreloaded()
 void QtAudioPlayer::setVolume(float volume)
 {
     m_volume = volume;
-    if (m_sink)
-        m_sink->setVolume(volume);
+    if (m_voice)
+        QMetaObject::invokeMethod(m_voice, [voice = m_voice, volume] { voice->setVolume(volume); });
 }
 
 void QtAudioPlayer::prepareToPlay()
@@ -128,85 +328,15 @@ void QtAudioPlayer::play()
 
 void QtAudioPlayer::startSink()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || m_samples.isEmpty())
-        return; // nowhere to play, or nothing to play
-    m_buffer.setData(m_samples);
-    m_buffer.open(QIODevice::ReadOnly);
-    m_sink = std::make_unique<QAudioSink>(device, playbackFormat());
-    m_sink->setVolume(m_volume);
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
-        // Idle with the buffer read to its end: every sample has been played
-        // (the sink also goes idle for a moment when it runs short under load).
-        if (state == QAudio::IdleState && m_state == State::Playing && m_buffer.atEnd())
-            m_state = State::Played;
+    if (m_voice)
+        return;
+    m_state = State::Playing; // reads as Decoded until the sound thread has started the sink
+    m_voice = new SoundVoice(m_soundThread.get(), m_status);
+    m_voice->moveToThread(&m_soundThread->thread);
+    QMetaObject::invokeMethod(m_voice, [voice = m_voice, samples = m_samples, volume = m_volume] {
+        voice->start(samples, volume);
     });
-    m_state = State::Playing;
-    m_sink->start(&m_buffer);
 }
-
-struct QtAudioPlayerFactory::Loader
-{
-    Loader()
-    {
-        thread.setObjectName(QStringLiteral("Sound preload"));
-        threadContext.moveToThread(&thread);
-        thread.start();
-        // The media backend (GStreamer) and the audio-device backend start up
-        // here, not at the first effect.
-        QMetaObject::invokeMethod(&threadContext, [] {
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-            if (!device.isNull())
-                QAudioSink warmUp(device, QtAudioPlayer::playbackFormat());
-        });
-    }
-    ~Loader()
-    {
-        // Decoders still running go with the thread's context objects.
-        QMetaObject::invokeMethod(&threadContext, [this] {
-            for (QObject *child : threadContext.children())
-                delete child;
-        }, Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
-    }
-
-    // Runs on the loader thread.
-    void decode(const QString &path, std::shared_ptr<PreloadedSound> sound)
-    {
-        auto *decoder = new QAudioDecoder(&threadContext);
-        auto samples = std::make_shared<QByteArray>();
-        decoder->setAudioFormat(QtAudioPlayer::playbackFormat());
-        const auto finish = [this, decoder, samples, sound](bool decoded, const QString &error) {
-            QObject::disconnect(decoder, nullptr, nullptr, nullptr);
-            decoder->deleteLater();
-            QThread *decodedOn = QThread::currentThread();
-            QMetaObject::invokeMethod(&guiContext, [sound, decoded, error, decodedOn, samples = *samples] {
-                sound->status = decoded ? PreloadedSound::Status::Decoded : PreloadedSound::Status::Failed;
-                sound->samples = samples;
-                sound->error = error;
-                sound->decodedOn = decodedOn;
-                const auto waiting = std::exchange(sound->waiting, {});
-                for (const auto &resume : waiting)
-                    resume();
-            });
-        };
-        QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, samples] {
-            const QAudioBuffer buffer = decoder->read();
-            samples->append(buffer.constData<char>(), buffer.byteCount());
-        });
-        QObject::connect(decoder, &QAudioDecoder::finished, decoder, [finish] { finish(true, QString()); });
-        QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                         [finish, decoder](QAudioDecoder::Error) { finish(false, decoder->errorString()); });
-        decoder->setSource(QUrl::fromLocalFile(path));
-        decoder->start();
-    }
-
-    QThread thread;
-    QObject threadContext; // lives on the loader thread
-    QObject guiContext;    // on the factory's thread: receives the results
-    QHash<QString, std::shared_ptr<PreloadedSound>> sounds;
-};
 
 QtAudioPlayerFactory::QtAudioPlayerFactory()
 {
@@ -215,21 +345,26 @@ QtAudioPlayerFactory::QtAudioPlayerFactory()
 
 QtAudioPlayerFactory::~QtAudioPlayerFactory() = default;
 
-void QtAudioPlayerFactory::preload(const QStringList &filePaths)
+std::shared_ptr<SoundThread> QtAudioPlayerFactory::soundThread()
 {
     if (!m_loader)
-        m_loader = std::make_unique<Loader>();
+        m_loader = std::make_shared<SoundThread>();
+    return m_loader;
+}
+
+void QtAudioPlayerFactory::preload(const QStringList &filePaths)
+{
+    SoundThread *loader = soundThread().get();
     for (const QString &filePath : filePaths) {
         const QFileInfo file(filePath);
         const QString path = file.absoluteFilePath();
-        if (m_loader->sounds.contains(path) || !file.isFile())
+        if (loader->sounds.contains(path) || !file.isFile())
             continue;
         auto sound = std::make_shared<PreloadedSound>();
         sound->size = file.size();
         sound->modified = file.lastModified();
-        m_loader->sounds.insert(path, sound);
-        QMetaObject::invokeMethod(&m_loader->threadContext,
-                                  [loader = m_loader.get(), path, sound] { loader->decode(path, sound); });
+        loader->sounds.insert(path, sound);
+        QMetaObject::invokeMethod(&loader->threadContext, [loader, path, sound] { loader->decode(path, sound); });
     }
 }
 
@@ -246,6 +381,14 @@ bool QtAudioPlayerFactory::isPreloaded(const QString &filePath) const
     return sound && sound->status != PreloadedSound::Status::Pending;
 }
 
+QList<QThread *> QtAudioPlayerFactory::sinkThreads() const
+{
+    if (!m_loader)
+        return {};
+    QMutexLocker lock(&m_loader->sinkMutex);
+    return m_loader->sinkThreads;
+}
+
 std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::create(const QString &filePath, QString *errorText)
 {
     QFile file(filePath);
@@ -255,12 +398,11 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::create(const QString &filePat
         return nullptr;
     }
     file.close();
-    if (m_loader) {
-        // A file changed since its preload is decoded afresh.
-        const QFileInfo info(filePath);
-        const auto sound = m_loader->sounds.value(info.absoluteFilePath());
-        if (sound && sound->size == info.size() && sound->modified == info.lastModified())
-            return std::make_unique<QtAudioPlayer>(filePath, sound);
-    }
-    return std::make_unique<QtAudioPlayer>(filePath);
+    const std::shared_ptr<SoundThread> loader = soundThread();
+    // A file changed since its preload is decoded afresh.
+    const QFileInfo info(filePath);
+    const auto sound = loader->sounds.value(info.absoluteFilePath());
+    if (sound && sound->size == info.size() && sound->modified == info.lastModified())
+        return std::make_unique<QtAudioPlayer>(filePath, sound, loader);
+    return std::make_unique<QtAudioPlayer>(filePath, loader);
 }

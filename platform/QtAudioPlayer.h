@@ -3,18 +3,20 @@
 #include "AudioPlayer.h"
 
 #include <QAudioFormat>
-#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QAudioDecoder;
-class QAudioSink;
 class QThread;
+class SoundThread;
+class SoundVoice;
+struct VoiceStatus;
 
 // A file decoded ahead of its effects by QtAudioPlayerFactory::preload. Read
 // and written on the factory's thread only; the decoding itself runs elsewhere.
@@ -42,12 +44,17 @@ struct PreloadedSound
 // is written to the console as "Fehler beim Abspielen von <folder>/<file>: <error>".
 // Without a sound device the effect is decoded and silently not played.
 // Destroying the player stops it at once.
+//
+// The sink lives on the factory's sound thread: it is made, started, stopped
+// and destroyed there, since each of these takes milliseconds on PulseAudio.
+// This thread only posts "play these samples at this volume" and "stop".
 class QtAudioPlayer final : public AudioPlayer
 {
 public:
-    explicit QtAudioPlayer(const QString &filePath);
+    explicit QtAudioPlayer(const QString &filePath, std::shared_ptr<SoundThread> soundThread);
     // Plays what the factory decoded beforehand: no decoder of its own.
-    QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded);
+    QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded,
+                  std::shared_ptr<SoundThread> soundThread);
     ~QtAudioPlayer() override;
 
     void setVolume(float volume) override;
@@ -58,9 +65,14 @@ public:
 
     // Played: every sample has been handed to the device.
     enum class State { Idle, Decoding, Decoded, Playing, Played, Failed };
-    State state() const { return m_state; }
+    State state() const;
     float volume() const { return m_volume; }
-    QAudioSink *sink() const { return m_sink.get(); }
+    // What the sound thread did with the sink; safe to ask from this thread.
+    bool hasSink() const;
+    QThread *sinkThread() const; // where the sink was made and started
+    float sinkVolume() const;
+    // Asks the sink on the sound thread and waits for the answer: for tests.
+    qint64 processedUSecs() const;
     // Whether this player made a QAudioDecoder, and the thread its samples were decoded on.
     bool hasOwnDecoder() const { return m_decoder != nullptr; }
     QThread *decodedOn() const { return m_decodedOn; }
@@ -79,12 +91,13 @@ private:
     bool m_playWanted = false;
     State m_state = State::Idle;
     QByteArray m_samples;
-    QBuffer m_buffer;
     QThread *m_decodedOn = nullptr;
     std::shared_ptr<PreloadedSound> m_preloaded;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0); // guards the wait for a preload
     std::unique_ptr<QAudioDecoder> m_decoder;
-    std::unique_ptr<QAudioSink> m_sink;
+    std::shared_ptr<SoundThread> m_soundThread; // outlives the voice
+    std::shared_ptr<VoiceStatus> m_status;
+    SoundVoice *m_voice = nullptr; // on the sound thread; deleted there
 };
 
 // Makes QtAudioPlayers. A file that is missing or cannot be read fails at once
@@ -92,6 +105,7 @@ private:
 //
 // preload decodes files on a thread of the factory's own (QAudioDecoder needs
 // an event loop there) and starts Qt's media and audio-device backends on it,
+// the thread where every player's sink lives too,
 // which takes up to a few hundred milliseconds on a first launch. A player made
 // afterwards for an unchanged preloaded file plays from those samples; one made
 // while the file is still being decoded plays once it is done.
@@ -107,12 +121,15 @@ public:
     std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) override;
     void preload(const QStringList &filePaths) override;
 
-    // The preload thread; null before the first preload.
+    // The preload and sound thread; null before the first preload or player.
     QThread *preloadThread() const;
     // True once the file's preload has finished, decoded or failed.
     bool isPreloaded(const QString &filePath) const;
+    // The threads on which this factory's players made their sinks.
+    QList<QThread *> sinkThreads() const;
 
 private:
-    struct Loader;
-    std::unique_ptr<Loader> m_loader;
+    std::shared_ptr<SoundThread> soundThread();
+
+    std::shared_ptr<SoundThread> m_loader; // players keep it too: it goes with the last
 };

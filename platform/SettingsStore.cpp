@@ -9,6 +9,11 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -19,6 +24,20 @@ const QString lockSuffix = QStringLiteral(".lock");
 constexpr int lockWaitMilliseconds = 5000;
 
 const QString sessionOnly = QStringLiteral(" Die Einstellungen gelten nur bis zum Beenden.");
+
+using Changes = std::map<QString, std::optional<QVariant>>; // a value, or removal
+
+// A QSettings on a file of its own in dir, with bytes in it. A new name each
+// time: QSettings keeps parsed files by name and takes an equal size and
+// modification time for an unchanged file.
+std::unique_ptr<QSettings> settingsOn(const QTemporaryDir &dir, int &generation, const QByteArray &bytes)
+{
+    const QString name = dir.filePath(QStringLiteral("Vendralo-%1.ini").arg(++generation));
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        file.close();
+    return std::make_unique<QSettings>(name, QSettings::IniFormat);
+}
 
 QString userSettingsPath()
 {
@@ -58,17 +77,200 @@ struct SettingsStore::Stamp
     bool operator==(const Stamp &) const = default;
 };
 
+
+// The thread that writes the user's file back. Each write reads the file
+// under its lock, puts every change queued since the last write on top and
+// replaces the file atomically, so changes of another process in between are
+// kept and a burst of changes becomes one write.
+struct SettingsStore::Writer
+{
+    explicit Writer(const QString &path) : path(path), thread([this] { run(); }) {}
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void queue(const QString &key, const std::optional<QVariant> &value, quint64 sequence)
+    {
+        {
+            std::lock_guard lock(mutex);
+            queued[key] = value;
+            queuedSequence = sequence;
+        }
+        wake.notify_all();
+    }
+
+    void waitIdle()
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return queued.empty() && !busy; });
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !queued.empty(); });
+            if (queued.empty())
+                return; // stopping, and nothing left to write
+            Changes changes = std::exchange(queued, {});
+            // Changes whose write failed go with the next one, as they live on in the session.
+            changes.merge(failed);
+            failed.clear();
+            const quint64 sequence = queuedSequence;
+            const Stamp known = knownStamp;
+            busy = true;
+            lock.unlock();
+            Stamp before;
+            const std::optional<Stamp> after = write(changes, before);
+            lock.lock();
+            busy = false;
+            if (after) {
+                writtenSequence = sequence;
+                written = *after;
+                // The file held something nobody here had read: the store reads it again.
+                foreign = foreign || !(before == known);
+                knownStamp = *after;
+                ++writes;
+            } else {
+                for (auto &[key, value] : changes)
+                    failed.try_emplace(key, value); // newer queued ones win
+            }
+            if (queued.empty())
+                done.notify_all();
+        }
+    }
+
+    // The file's stamp after the write, or nothing when it was not written.
+    std::optional<Stamp> write(const Changes &changes, Stamp &before)
+    {
+        if (!workDir.isValid())
+            return std::nullopt;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QLockFile lock(path + lockSuffix);
+        if (!lock.tryLock(lockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
+            consoleLine(QStringLiteral("Einstellungsdatei %1 ist gesperrt; die Änderung wird ohne Sperre geschrieben")
+                            .arg(QDir::toNativeSeparators(path)));
+        before = Stamp::of(path);
+        const RegularFile::Result file = RegularFile::read(path, maxFileBytes);
+        if (file.status != RegularFile::Status::Read && file.status != RegularFile::Status::Missing)
+            return std::nullopt; // an odd item appeared meanwhile: the store reports it at its next read
+        std::unique_ptr<QSettings> settings = settingsOn(workDir, generation, file.bytes);
+        for (const auto &[key, value] : changes) {
+            if (value)
+                settings->setValue(key, *value);
+            else
+                settings->remove(key);
+        }
+        settings->sync();
+        const QString workFile = settings->fileName();
+        // A garbled file gives FormatError and is written over as QSettings
+        // would; a working copy that could not be written leaves the change in
+        // memory only.
+        const bool synced = settings->status() != QSettings::AccessError;
+        settings.reset();
+        const RegularFile::Result copy = RegularFile::read(workFile, maxFileBytes);
+        QFile::remove(workFile);
+        if (!synced || copy.status != RegularFile::Status::Read)
+            return std::nullopt;
+        // Unbuffered, as for the highscores: a write error must not go unseen
+        // until commit() and leave an empty file in place of the old one.
+        // A failure leaves the old file; the change lives on for the session.
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(copy.bytes) == copy.bytes.size()
+            && out.commit())
+            return Stamp::of(path);
+        return std::nullopt;
+    }
+
+    const QString path;
+    QTemporaryDir workDir; // the writer's own working copies
+    int generation = 0;
+
+    std::mutex mutex;
+    std::condition_variable wake; // a change was queued, or the store goes
+    std::condition_variable done; // the queue has been written
+    Changes queued;
+    Changes failed;
+    quint64 queuedSequence = 0;
+    quint64 writtenSequence = 0;
+    std::optional<Stamp> written; // the file as the last write left it
+    bool foreign = false;
+    Stamp knownStamp; // the file as the store or the writer last saw it
+    bool busy = false;
+    bool stopping = false;
+    int writes = 0;
+
+    std::thread thread; // last: starts once the rest is ready
+};
+
+namespace {
+
+// The stores of this process by file, so that one reads what another on the
+// same file has not yet written.
+struct Registry
+{
+    std::mutex mutex;
+    std::multimap<QString, std::weak_ptr<SettingsStore::Writer>> writers;
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+QString registryKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
 SettingsStore::SettingsStore() : SettingsStore(userSettingsPath()) {}
 
-SettingsStore::SettingsStore(const QString &iniFile) : m_path(iniFile)
+SettingsStore::SettingsStore(const QString &iniFile)
+    : m_path(iniFile), m_registryKey(registryKey(iniFile)), m_writer(std::make_shared<Writer>(iniFile))
 {
     if (!m_workDir.isValid())
         report(QStringLiteral("Kein Ordner für die Arbeitskopie der Einstellungen (%1).")
                    .arg(m_workDir.errorString()) + sessionOnly);
     refresh();
+    std::lock_guard lock(registry().mutex);
+    registry().writers.emplace(m_registryKey, m_writer);
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    {
+        std::lock_guard lock(registry().mutex);
+        auto [from, to] = registry().writers.equal_range(m_registryKey);
+        for (auto it = from; it != to; ++it) {
+            if (it->second.lock() == m_writer) {
+                registry().writers.erase(it);
+                break;
+            }
+        }
+    }
+    // The writer writes what is queued before its thread ends.
+    m_writer.reset();
+}
+
+void SettingsStore::waitForWrites() const
+{
+    m_writer->waitIdle();
+}
+
+int SettingsStore::fileWrites() const
+{
+    std::lock_guard lock(m_writer->mutex);
+    return m_writer->writes;
+}
 
 void SettingsStore::report(const QString &line) const
 {
@@ -80,39 +282,79 @@ void SettingsStore::report(const QString &line) const
         consoleLine(line);
 }
 
-void SettingsStore::loadWorkingCopy(const QByteArray &bytes) const
+void SettingsStore::loadValues(const QByteArray &bytes) const
 {
+    m_values.clear();
     if (!m_workDir.isValid())
         return;
-    // A new name each time: QSettings keeps parsed files by name and takes an
-    // equal size and modification time for an unchanged file.
-    m_settings.reset();
-    if (!m_workFile.isEmpty())
-        QFile::remove(m_workFile);
-    m_workFile = m_workDir.filePath(QStringLiteral("Vendralo-%1.ini").arg(++m_generation));
-    QFile file(m_workFile);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.close();
-    m_settings = std::make_unique<QSettings>(m_workFile, QSettings::IniFormat);
+    std::unique_ptr<QSettings> settings = settingsOn(m_workDir, m_generation, bytes);
+    const QStringList keys = settings->allKeys();
+    for (const QString &key : keys)
+        m_values.insert(key, settings->value(key));
+    const QString workFile = settings->fileName();
+    settings.reset();
+    QFile::remove(workFile);
 }
 
 void SettingsStore::refresh() const
 {
+    // Another store of this process on the file: its changes first.
+    std::vector<std::shared_ptr<Writer>> others;
+    {
+        std::lock_guard lock(registry().mutex);
+        auto [from, to] = registry().writers.equal_range(m_registryKey);
+        for (auto it = from; it != to; ++it) {
+            if (std::shared_ptr<Writer> writer = it->second.lock(); writer && writer != m_writer)
+                others.push_back(std::move(writer));
+        }
+    }
+    for (const std::shared_ptr<Writer> &writer : others)
+        writer->waitIdle();
+
     const Stamp now = Stamp::of(m_path);
     if (m_seen && *m_seen == now)
         return;
+    {
+        std::lock_guard lock(m_writer->mutex);
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (it->first <= m_writer->writtenSequence)
+                it = m_pending.erase(it);
+            else
+                ++it;
+        }
+        // The file as this store's own write left it: nothing new to read.
+        if (m_fileUsable && m_writer->written && *m_writer->written == now && !m_writer->foreign) {
+            m_seen = std::make_unique<Stamp>(now);
+            return;
+        }
+        m_writer->knownStamp = now;
+        m_writer->foreign = false; // read now
+    }
     m_seen = std::make_unique<Stamp>(now);
     const QString path = QDir::toNativeSeparators(m_path);
     const RegularFile::Result file = RegularFile::read(m_path, maxFileBytes);
     switch (file.status) {
     case RegularFile::Status::Read:
     case RegularFile::Status::Missing: {
+        const bool wasUsable = m_fileUsable;
         // When an odd item that was refused goes away, what this session set
-        // becomes the new file.
-        const bool keepSession = file.status == RegularFile::Status::Missing && !m_fileUsable && m_settings;
+        // becomes the new file at the next change.
+        const bool keepSession = file.status == RegularFile::Status::Missing && !m_fileUsable && m_generation > 0;
         m_fileUsable = true;
-        if (!keepSession)
-            loadWorkingCopy(file.bytes);
+        if (keepSession) {
+            m_snapshotDue = true;
+        } else {
+            if (!wasUsable)
+                m_pending.clear(); // a real file in place of the odd item: its content counts
+            loadValues(file.bytes);
+            // Changes still on their way to the file stay in effect.
+            for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+                if (it->second)
+                    m_values.insert(it.key(), *it->second);
+                else
+                    m_values.remove(it.key());
+            }
+        }
         if (m_workDir.isValid())
             report({});
         return;
@@ -133,54 +375,40 @@ void SettingsStore::refresh() const
     }
     // The file stays untouched; what was read before stays in effect.
     m_fileUsable = false;
-    if (!m_settings)
-        loadWorkingCopy({});
+    if (m_generation == 0)
+        loadValues({});
 }
 
-void SettingsStore::writeBack()
+void SettingsStore::change(const QString &key, const std::optional<QVariant> &value)
 {
-    if (!m_fileUsable || !m_settings)
-        return;
-    m_settings->sync();
-    // A garbled file gives FormatError and is written over as QSettings
-    // would; a working copy that could not be written leaves the change in
-    // memory only.
-    if (m_settings->status() == QSettings::AccessError)
-        return;
-    const RegularFile::Result copy = RegularFile::read(m_workFile, maxFileBytes);
-    if (copy.status != RegularFile::Status::Read)
-        return;
-    // Unbuffered, as for the highscores: a write error must not go unseen
-    // until commit() and leave an empty file in place of the old one.
-    // A failure leaves the old file; the change lives on for the session.
-    QSaveFile out(m_path);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(copy.bytes) == copy.bytes.size()
-        && out.commit())
-        m_seen = std::make_unique<Stamp>(Stamp::of(m_path));
-}
-
-void SettingsStore::change(const std::function<void()> &edit)
-{
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QLockFile lock(m_path + lockSuffix);
-    if (!lock.tryLock(lockWaitMilliseconds) && lock.error() == QLockFile::LockFailedError)
-        consoleLine(QStringLiteral("Einstellungsdatei %1 ist gesperrt; die Änderung wird ohne Sperre geschrieben")
-                        .arg(QDir::toNativeSeparators(m_path)));
     refresh(); // another process's changes first, then this one on top
-    edit();
-    writeBack();
+    if (value)
+        m_values.insert(key, *value);
+    else
+        m_values.remove(key);
+    if (!m_fileUsable || !m_workDir.isValid())
+        return; // for the session only
+    if (m_snapshotDue) {
+        m_snapshotDue = false;
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+            m_pending.insert(it.key(), {++m_sequence, it.value()});
+            m_writer->queue(it.key(), it.value(), m_sequence);
+        }
+    }
+    m_pending.insert(key, {++m_sequence, value});
+    m_writer->queue(key, value, m_sequence);
 }
 
 bool SettingsStore::contains(const QString &key) const
 {
     refresh();
-    return m_settings ? m_settings->contains(key) : m_memory.contains(key);
+    return m_values.contains(key);
 }
 
 QVariant SettingsStore::value(const QString &key) const
 {
     refresh();
-    return m_settings ? m_settings->value(key) : m_memory.value(key);
+    return m_values.value(key);
 }
 
 qint64 SettingsStore::integer(const QString &key) const
@@ -232,32 +460,17 @@ std::optional<QString> SettingsStore::string(const QString &key) const
 
 void SettingsStore::setInteger(const QString &key, qint64 value)
 {
-    change([&] {
-        if (m_settings)
-            m_settings->setValue(key, value);
-        else
-            m_memory.insert(key, value);
-    });
+    change(key, QVariant(value));
 }
 
 void SettingsStore::setString(const QString &key, const QString &value)
 {
-    change([&] {
-        if (m_settings)
-            m_settings->setValue(key, value);
-        else
-            m_memory.insert(key, value);
-    });
+    change(key, QVariant(value));
 }
 
 void SettingsStore::remove(const QString &key)
 {
-    change([&] {
-        if (m_settings)
-            m_settings->remove(key);
-        else
-            m_memory.remove(key);
-    });
+    change(key, std::nullopt);
 }
 
 void SettingsStore::sync()

@@ -142,12 +142,20 @@ void AudioPlayerTest::playsToTheEnd()
     player->play();
     QTRY_COMPARE_WITH_TIMEOUT(qt->state(), endState(), mediaTimeoutMs);
     if (withDevice) {
-        QVERIFY(qt->sink());
-        QCOMPARE(qt->sink()->volume(), 0.25);
+        QVERIFY(qt->hasSink());
+        // Made and started on the sound thread, never on this one.
+        QVERIFY(qt->sinkThread());
+        QCOMPARE(qt->sinkThread(), m_factory->preloadThread());
+        QVERIFY(qt->sinkThread() != QThread::currentThread());
+        QCOMPARE(qt->sinkVolume(), 0.25f);
         // The device plays on what it was handed: most of the 0.3 s tone.
-        QTRY_VERIFY_WITH_TIMEOUT(qt->sink()->processedUSecs() >= 250000, mediaTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qt->processedUSecs() >= 250000, mediaTimeoutMs);
+        // A change of volume reaches the sink there too.
+        player->setVolume(0.75f);
+        QTRY_COMPARE_WITH_TIMEOUT(qt->sinkVolume(), 0.75f, mediaTimeoutMs);
     } else {
-        QVERIFY(!qt->sink());
+        QVERIFY(!qt->hasSink());
+        QVERIFY(!qt->sinkThread());
     }
     QVERIFY(console.lines.isEmpty());
 }
@@ -163,11 +171,33 @@ void AudioPlayerTest::destroyingStopsPlayback()
     player->play();
     QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), withDevice ? State::Playing : State::Decoded, mediaTimeoutMs);
     if (withDevice)
-        QTRY_VERIFY_WITH_TIMEOUT(qtPlayer(player)->sink()->processedUSecs() > 0, mediaTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qtPlayer(player)->processedUSecs() > 0, mediaTimeoutMs);
     player.reset(); // in the middle of the five seconds
     // And one that is still decoding.
     player = m_factory->create(tone, &error);
     player->play();
+    player.reset();
+
+    // A player that outlives its factory, while playing, and one whose sink
+    // is still being made on the sound thread when both go.
+    for (bool waitForTheSink : {true, false}) {
+        auto factory = std::make_unique<QtAudioPlayerFactory>();
+        factory->preload({tone});
+        QTRY_VERIFY_WITH_TIMEOUT(factory->isPreloaded(tone), mediaTimeoutMs);
+        player = factory->create(tone, &error);
+        QVERIFY(player);
+        player->play();
+        if (waitForTheSink && withDevice)
+            QTRY_VERIFY_WITH_TIMEOUT(qtPlayer(player)->processedUSecs() > 0, mediaTimeoutMs);
+        factory.reset();
+        player.reset();
+    }
+    // And a factory that goes while its preload is decoding, with a player waiting for it.
+    auto factory = std::make_unique<QtAudioPlayerFactory>();
+    factory->preload({tone});
+    player = factory->create(tone, &error);
+    player->play();
+    factory.reset();
     player.reset();
 }
 
@@ -270,8 +300,17 @@ void AudioPlayerTest::gamePlaysThroughTheRealPlayer()
     const QString tone = makeTone(QStringLiteral("Sounds/tone.mp3"), 0.3);
     for (const char *name : {"card_flip", "card_done", "card_reset", "done"})
         QVERIFY(QFile::copy(tone, t.resourceDirectory + QStringLiteral("/Sounds/") + QLatin1String(name) + ".mp3"));
+    // A factory of its own with the preload, as the game has one, so that
+    // only the game's effects made its sinks.
+    QtAudioPlayerFactory factory;
+    QStringList files;
+    for (const char *name : {"card_flip", "card_done", "card_reset", "done"})
+        files.append(t.resourceDirectory + QStringLiteral("/Sounds/") + QLatin1String(name) + ".mp3");
+    factory.preload(files);
+    for (const QString &file : std::as_const(files))
+        QTRY_VERIFY_WITH_TIMEOUT(factory.isPreloaded(file), mediaTimeoutMs);
     Services services = t.services();
-    services.audio = m_factory.get();
+    services.audio = &factory;
 
     ConsoleRecorder console;
     MemoryGame game(services);
@@ -288,6 +327,13 @@ void AudioPlayerTest::gamePlaysThroughTheRealPlayer()
     }
     QVERIFY(game.gameCompleted());
     QVERIFY2(console.lines.isEmpty(), qPrintable(console.lines.join(u'\n')));
+    // No flip made a sink on this thread: every one was made on the sound thread.
+    if (withDevice) {
+        QTRY_VERIFY_WITH_TIMEOUT(!factory.sinkThreads().isEmpty(), mediaTimeoutMs);
+        QCOMPARE(factory.sinkThreads(), QList<QThread *>{factory.preloadThread()});
+    } else {
+        QVERIFY(factory.sinkThreads().isEmpty()); // nowhere to play
+    }
     // The game goes while its final sound may still be playing.
 }
 

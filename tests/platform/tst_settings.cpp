@@ -4,9 +4,11 @@
 #include "SettingsStore.h"
 #include "SpecialFiles.h"
 #include "TestServices.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,7 +33,28 @@ private slots:
     void fileAtTheSizeBound_data();
     void fileAtTheSizeBound();
     void changesOfAnotherStoreAreSeen();
+    void changesReachTheFile_data();
+    void changesReachTheFile();
+    void burstOfChangesIsWrittenTogether();
+    void changesOfAnotherProcessAreKept();
+    void folderThatCannotBeWritten();
 };
+
+namespace {
+// The user's file as bytes, read past the store.
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What another process does: replaces the file with these bytes.
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+} // namespace
 
 // What the store yields for a raw line in the settings file.
 void SettingsTest::typedReads_data()
@@ -354,6 +377,119 @@ void SettingsTest::changesOfAnotherStoreAreSeen()
     second.setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
     QCOMPARE(first.string(SettingsKeys::cardDeck).value(), QStringLiteral("Kids"));
     QCOMPARE(first.integer(SettingsKeys::gameIsActive), 1); // kept under the other's change
+}
+
+// A change is in the file once the store's writes are done, whether they are
+// waited for or the store goes first.
+void SettingsTest::changesReachTheFile_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("waitForWrites") << false;
+    QTest::newRow("store destroyed") << true;
+}
+
+void SettingsTest::changesReachTheFile()
+{
+    QFETCH(bool, destroy);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo/Vendralo.ini"));
+    auto store = std::make_unique<SettingsStore>(path);
+    store->setInteger(SettingsKeys::gameIsActive, 1);
+    store->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    store->remove(SettingsKeys::gameIsActive);
+    store->setInteger(SettingsKeys::amountCards, 4);
+    QCOMPARE(store->integer(SettingsKeys::amountCards), 4); // read at once, written or not
+    if (destroy)
+        store.reset();
+    else
+        store->waitForWrites();
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(bytes.contains("AmountCards=4\n"), bytes.constData());
+    QVERIFY2(bytes.contains("CardDeck=Kids\n"), bytes.constData());
+    QVERIFY2(!bytes.contains("GameIsActive"), bytes.constData());
+    // Nothing left beside the file: no lock, no temporary file.
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Vendralo.ini")});
+}
+
+// Changes in quick succession, as the game makes them at each turn: every read
+// sees the newest value, the file ends with the last one, and the changes made
+// while one write is on its way go into the next.
+void SettingsTest::burstOfChangesIsWrittenTogether()
+{
+    constexpr int changes = 100;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    SettingsStore store(path);
+    for (int i = 1; i <= changes; ++i) {
+        store.setInteger(QStringLiteral("Counter"), i);
+        store.setString(QStringLiteral("Name"), QStringLiteral("Player %1").arg(i));
+        QCOMPARE(store.integer(QStringLiteral("Counter")), i);
+    }
+    store.waitForWrites();
+    const int writes = store.fileWrites();
+    QVERIFY2(writes >= 1 && writes < changes, qPrintable(QString::number(writes)));
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(bytes.contains("Counter=100\n"), bytes.constData());
+    QVERIFY2(bytes.contains("Name=Player 100\n"), bytes.constData());
+    QCOMPARE(SettingsStore(path).integer(QStringLiteral("Counter")), changes);
+    // Nothing queued: waiting writes nothing more.
+    store.waitForWrites();
+    QCOMPARE(store.fileWrites(), writes);
+}
+
+// Another process changes the file: the store reads that change, and its own
+// next write keeps it.
+void SettingsTest::changesOfAnotherProcessAreKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    SettingsStore store(path);
+    store.setInteger(SettingsKeys::amountCards, 2);
+    store.waitForWrites();
+    QVERIFY(replaceFile(path, "[General]\nAmountCards=2\nAmountRounds=3\n"));
+    QCOMPARE(store.integer(SettingsKeys::amountRounds), 3);
+
+    QVERIFY(replaceFile(path, "[General]\nAmountCards=2\nAmountRounds=3\nCardDeck=70s\n"));
+    store.setInteger(SettingsKeys::removeMatch, 1); // on top of the other's change, read or not
+    store.waitForWrites();
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(bytes.contains("CardDeck=70s\n"), bytes.constData());
+    QVERIFY2(bytes.contains("RemoveMatch=1\n"), bytes.constData());
+    QCOMPARE(store.string(SettingsKeys::cardDeck).value(), QStringLiteral("70s"));
+    QCOMPARE(store.integer(SettingsKeys::removeMatch), 1);
+}
+
+// A folder the user may not write: the change holds for the session, the file
+// stays as it was, and nothing is reported.
+void SettingsTest::folderThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Vendralo"));
+    const QString path = folder + QStringLiteral("/Vendralo.ini");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before("[General]\nAmountCards=3\n");
+    QVERIFY(replaceFile(path, before));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+
+    QStringList lines;
+    qint64 read = -1;
+    qint64 cards = -1;
+    QVERIFY(runAsUnprivilegedUser({dir.path()}, [&] {
+        ConsoleRecorder console;
+        SettingsStore store(path);
+        cards = store.integer(SettingsKeys::amountCards);
+        store.setInteger(SettingsKeys::amountRounds, 5);
+        store.waitForWrites(); // while the folder is still closed to this user
+        read = store.integer(SettingsKeys::amountRounds);
+        lines = console.lines;
+    }));
+    QCOMPARE(cards, 3);
+    QCOMPARE(read, 5);
+    QCOMPARE(lines, QStringList());
+    QCOMPARE(fileBytes(path), before);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
