@@ -260,12 +260,19 @@ void ViewHarness::startSolo(const QString &name)
 
 void ViewHarness::findAllPairs()
 {
-    for (int i = 0; i < game->cards().size(); ++i) {
-        if (game->cards().at(i).isMatched)
+    // The board as it is now: its last pair deals the next round's board at once,
+    // whose cards are not this call's to turn.
+    const QList<MemoryCard> board = game->cards();
+    QSet<QUuid> found;
+    for (const MemoryCard &card : board) {
+        if (card.isMatched || found.contains(card.pairID))
             continue;
-        const int partner = partnerOf(i);
-        game->flipCard(game->cards().at(i));
-        game->flipCard(game->cards().at(partner));
+        found.insert(card.pairID);
+        const auto partner = std::find_if(board.begin(), board.end(), [&card](const MemoryCard &other) {
+            return other.pairID == card.pairID && other.id != card.id;
+        });
+        game->flipCard(card);
+        game->flipCard(*partner);
     }
 }
 
