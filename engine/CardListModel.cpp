@@ -42,6 +42,17 @@ QHash<int, QByteArray> CardListModel::roleNames() const
 
 void CardListModel::setCards(const QList<MemoryCard> &cards)
 {
+    if (!cards.isEmpty() && cards.size() == m_cards.size()) {
+        // Rebuilding every delegate of a large board costs frames; writing the
+        // new cards into the existing rows does not.
+        m_replacingBoard = true;
+        emit replacingBoardChanged();
+        m_cards = cards;
+        emit dataChanged(index(0), index(int(m_cards.size()) - 1));
+        m_replacingBoard = false;
+        emit replacingBoardChanged();
+        return;
+    }
     const bool countChanges = cards.size() != m_cards.size();
     beginResetModel();
     m_cards = cards;

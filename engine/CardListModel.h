@@ -11,6 +11,10 @@ class CardListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // True while a new board of as many cards as the old one is written over
+    // the old rows: views show such a change at once, without animating from
+    // the old cards' states.
+    Q_PROPERTY(bool replacingBoard READ isReplacingBoard NOTIFY replacingBoardChanged)
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
@@ -28,8 +32,11 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const QList<MemoryCard> &cards() const { return m_cards; }
-    // Replaces the whole board.
+    // Replaces the whole board. A board of the same size changes every row in
+    // place (one dataChanged over all rows and roles), so the views keep their
+    // delegates; any other size resets the model.
     void setCards(const QList<MemoryCard> &cards);
+    bool isReplacingBoard() const { return m_replacingBoard; }
     // Changes the flags of one card and announces just that row.
     void setFaceUp(int row, bool faceUp);
     void setMatched(int row, bool matched);
@@ -38,7 +45,9 @@ public:
 
 signals:
     void countChanged();
+    void replacingBoardChanged();
 
 private:
     QList<MemoryCard> m_cards;
+    bool m_replacingBoard = false;
 };

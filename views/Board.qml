@@ -71,6 +71,7 @@ FocusScope {
             removeMatch: boardRoot.removeMatch
             gridHasFocus: cardGrid.activeFocus
             keyboardFocusShown: boardRoot.keyboardFocusShown
+            replacingBoard: boardRoot.game.cards.replacingBoard
             onTapped: boardRoot.clickCard(cell.index, cell.cardId)
             onAccessiblePressed: boardRoot.flipCard(cell.cardId)
         }

@@ -21,6 +21,8 @@ Item {
     required property bool removeMatch
     required property bool gridHasFocus
     required property bool keyboardFocusShown
+    // A new board is being written over the old one's cells.
+    required property bool replacingBoard
 
     signal tapped()
     signal accessiblePressed()
@@ -38,6 +40,7 @@ Item {
         matched: cell.isMatched
         removeMatch: cell.removeMatch
         imageSource: cell.imageSource
+        snap: cell.replacingBoard
         lifted: hover.hovered && !cell.isFaceUp && !cell.isMatched
     }
 

@@ -3,7 +3,7 @@ import Vendralo
 
 // The back of a card: the blue-green gradient from the top left to the bottom
 // right, a light outline, the logo in the middle and a soft shadow, drawn as
-// one picture by the "cards" image provider and shared by every card.
+// one picture by the "cardback" image provider and shared by every card.
 Item {
     id: back
 

@@ -57,7 +57,7 @@ QString CardDrawing::backSource(double side, double margin) const
 {
     if (side <= 0)
         return {};
-    return QStringLiteral("image://cards/back?side=%1&margin=%2").arg(side, 0, 'g', 8).arg(margin, 0, 'g', 8);
+    return QStringLiteral("image://cardback/card?side=%1&margin=%2").arg(side, 0, 'g', 8).arg(margin, 0, 'g', 8);
 }
 
 QString CardDrawing::pictureSource(const QString &imageSource, double pictureWidth, double cornerRadius) const

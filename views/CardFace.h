@@ -41,7 +41,7 @@ CardFaceValues cardFaceValues(bool faceUp, bool matched, bool removeMatch);
 QMatrix4x4 cardRotationMatrix(double angle, QSizeF size);
 
 // The drawing values above for QML, and the sources of the pictures the
-// "cards" image provider draws.
+// "cards" and "cardback" image providers draw.
 class CardDrawing : public QObject
 {
     Q_OBJECT

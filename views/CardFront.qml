@@ -2,7 +2,8 @@ import QtQuick
 import Vendralo
 
 // The front of a card: a light frame, the picture cropped to fill it with
-// rounded corners (drawn by the "cards" image provider) and the outline.
+// rounded corners (drawn off the GUI thread by the "cards" image provider) and
+// the outline.
 Item {
     id: front
 

@@ -4,9 +4,12 @@
 #include "ViewMetrics.h"
 
 #include <QPainter>
+#include <QQuickTextureFactory>
+#include <QRunnable>
+#include <QThread>
+#include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
-#include <QUrlQuery>
 
 QImage roundedPicture(const QImage &picture, QSize size, qreal radius)
 {
@@ -124,13 +127,148 @@ QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo)
     return out;
 }
 
-CardImageProvider::CardImageProvider(CardListModel *cards, const QString &logoFile)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_cards(cards), m_logoFile(logoFile)
+namespace {
+
+// The requested size, or the picture's own where the view asks for none.
+QSize targetSize(QSize requested, QSize picture)
+{
+    if (requested.width() <= 0 && requested.height() <= 0)
+        return picture;
+    if (requested.width() <= 0)
+        requested.setWidth(requested.height());
+    else if (requested.height() <= 0)
+        requested.setHeight(requested.width());
+    return requested;
+}
+
+// Draws one front picture on a pool thread and hands it to its response
+// through a queued signal, which Qt drops if the response is gone meanwhile.
+class FrontDrawing final : public QObject, public QRunnable
+{
+    Q_OBJECT
+public:
+    FrontDrawing(std::shared_ptr<const QImage> picture, QSize requestedSize, double corner)
+        : m_picture(std::move(picture)), m_requestedSize(requestedSize), m_corner(corner)
+    {
+    }
+
+    void run() override
+    {
+        QImage out;
+        if (m_picture && !m_picture->isNull()) {
+            const QSize target = targetSize(m_requestedSize, m_picture->size());
+            out = roundedPicture(*m_picture, target, m_corner * std::min(target.width(), target.height()));
+        }
+        emit drawn(out, QThread::currentThread());
+    }
+
+signals:
+    void drawn(const QImage &image, QThread *drawnOn);
+
+private:
+    std::shared_ptr<const QImage> m_picture;
+    QSize m_requestedSize;
+    double m_corner;
+};
+
+} // namespace
+
+CardPictureProvider::CardPictureProvider(CardListModel *cards) : m_cards(cards)
+{
+    m_pool.setObjectName(QStringLiteral("CardPictureProvider"));
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    if (!cards)
+        return;
+    takePictures();
+    // Connected before any view, so these run before the views ask for the new pictures.
+    QObject::connect(cards, &QAbstractItemModel::modelReset, this, &CardPictureProvider::takePictures);
+    QObject::connect(cards, &QAbstractItemModel::dataChanged, this, &CardPictureProvider::takePictures);
+    QObject::connect(cards, &QAbstractItemModel::rowsInserted, this, &CardPictureProvider::takePictures);
+    QObject::connect(cards, &QAbstractItemModel::rowsRemoved, this, &CardPictureProvider::takePictures);
+}
+
+CardPictureProvider::~CardPictureProvider()
+{
+    m_pool.waitForDone();
+}
+
+void CardPictureProvider::takePictures()
+{
+    if (!m_cards)
+        return;
+    QHash<QString, std::shared_ptr<const QImage>> pictures;
+    const QList<MemoryCard> &cards = m_cards->cards();
+    pictures.reserve(cards.size());
+    // The two cards of a pair share one copy. A flag's change finds every
+    // picture already taken and keeps it.
+    QHash<qint64, std::shared_ptr<const QImage>> byPicture;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const MemoryCard &card : cards) {
+            const QString id = card.id.toString(QUuid::WithoutBraces);
+            std::shared_ptr<const QImage> picture = m_pictures.value(id);
+            if (!picture || picture->cacheKey() != card.image.cacheKey()) {
+                picture = byPicture.value(card.image.cacheKey());
+                if (!picture)
+                    picture = std::make_shared<const QImage>(card.image);
+            }
+            byPicture.insert(card.image.cacheKey(), picture);
+            pictures.insert(id, picture);
+        }
+        m_pictures.swap(pictures);
+    }
+    // The old copies go outside the lock.
+}
+
+QQuickImageResponse *CardPictureProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    const qsizetype query = id.indexOf(u'?');
+    const QString cardId = id.left(query);
+    const double corner = query < 0 ? 0.0 : QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("corner")).toDouble();
+    std::shared_ptr<const QImage> picture;
+    {
+        QMutexLocker lock(&m_mutex);
+        picture = m_pictures.value(cardId);
+    }
+    auto *response = new CardPictureResponse;
+    if (!picture)
+        response->m_error = QStringLiteral("No card %1 on the board").arg(cardId);
+    auto *drawing = new FrontDrawing(std::move(picture), requestedSize, corner);
+    QObject::connect(drawing, &FrontDrawing::drawn, response, &CardPictureResponse::deliver);
+    m_pool.start(drawing);
+    return response;
+}
+
+QQuickTextureFactory *CardPictureResponse::textureFactory() const
+{
+    return m_image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(m_image);
+}
+
+void CardPictureResponse::deliver(const QImage &image, QThread *drawnOn)
+{
+    m_image = image;
+    m_drawnOn = drawnOn;
+    emit finished();
+}
+
+CardBackProvider::CardBackProvider(const QString &logoFile)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_logoFile(logoFile)
 {
 }
 
-QImage CardImageProvider::backImage(const QString &query, const QSize &requestedSize)
+QImage CardBackProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    const qsizetype queryStart = id.indexOf(u'?');
+    const QString query = queryStart < 0 ? QString() : id.mid(queryStart + 1);
+    QMutexLocker lock(&m_mutex);
+    for (qsizetype i = 0; i < m_drawn.size(); ++i) {
+        if (m_drawn.at(i).query == query && m_drawn.at(i).requestedSize == requestedSize) {
+            m_drawn.move(i, 0);
+            if (size)
+                *size = m_drawn.first().image.size();
+            return m_drawn.first().image;
+        }
+    }
     if (!m_logoRead) {
         m_logoRead = true;
         m_logo = QImage(m_logoFile);
@@ -141,37 +279,14 @@ QImage CardImageProvider::backImage(const QString &query, const QSize &requested
     const qreal points = side + 2 * margin;
     // The view asks for as many pixels as it shows points, times the screen's pixel ratio.
     const qreal scale = requestedSize.width() > 0 && points > 0 ? requestedSize.width() / points : 1.0;
-    return cardBackImage(side, margin, scale, m_logo);
-}
-
-QImage CardImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
-{
-    const qsizetype query = id.indexOf(u'?');
-    const QString cardId = id.left(query);
-    if (cardId == QLatin1String("back")) {
-        const QImage back = backImage(query < 0 ? QString() : id.mid(query + 1), requestedSize);
-        if (size)
-            *size = back.size();
-        return back;
-    }
-    const double corner = query < 0 ? 0.0 : QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("corner")).toDouble();
-
-    const QImage picture = m_cards ? m_cards->imageForCard(cardId) : QImage();
-    if (picture.isNull()) {
-        if (size)
-            *size = QSize();
-        return {};
-    }
-    QSize target = requestedSize;
-    if (target.width() <= 0 && target.height() <= 0)
-        target = picture.size();
-    else if (target.width() <= 0)
-        target.setWidth(target.height());
-    else if (target.height() <= 0)
-        target.setHeight(target.width());
-
-    const QImage out = roundedPicture(picture, target, corner * std::min(target.width(), target.height()));
+    const QImage back = cardBackImage(side, margin, scale, m_logo);
+    // A few sizes: the window's size changes one at a time.
+    m_drawn.prepend({query, requestedSize, back});
+    if (m_drawn.size() > 4)
+        m_drawn.removeLast();
     if (size)
-        *size = out.size();
-    return out;
+        *size = back.size();
+    return back;
 }
+
+#include "CardImageProvider.moc"

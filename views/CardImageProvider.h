@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickImageProvider>
+#include <QThreadPool>
+#include <memory>
 
 class CardListModel;
 
@@ -20,23 +25,71 @@ QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo);
 
 // "image://cards/<card id>?corner=<fraction>": the card's front picture at the
 // requested size, its corner radius the given fraction of the shorter side.
-// "image://cards/back?side=<points>&margin=<points>": the card back above at the
-// requested size; one picture serves every card of the board.
-// Corners, gradient and shadow are drawn here rather than by shaders, which the
-// software renderer would skip, and a back of one texture costs the renderer
-// far less than a stack of items per card. Runs on the GUI thread (the card
-// images are not asynchronous).
-class CardImageProvider final : public QQuickImageProvider
+// Answered on the provider's own threads from its own copy of the board's
+// pictures, which it takes on the GUI thread whenever the model's cards change;
+// so a new board costs the GUI thread no scaling or conversion. Construct it
+// before any view uses the model: its copy must be current before the views
+// learn of a change and ask for the new pictures.
+class CardPictureProvider final : public QQuickAsyncImageProvider
 {
 public:
-    CardImageProvider(CardListModel *cards, const QString &logoFile);
+    explicit CardPictureProvider(CardListModel *cards);
+    ~CardPictureProvider() override;
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+private:
+    void takePictures();
+
+    QPointer<CardListModel> m_cards;
+    QThreadPool m_pool;
+    QMutex m_mutex;
+    QHash<QString, std::shared_ptr<const QImage>> m_pictures; // by card id, guarded by m_mutex
+};
+
+// One answer of CardPictureProvider. A response Qt has cancelled may still be
+// kept by Qt 6.4's cache with whatever it delivers, so every response delivers
+// the right picture, cancelled or not.
+class CardPictureResponse final : public QQuickImageResponse
+{
+    Q_OBJECT
+public:
+    QQuickTextureFactory *textureFactory() const override;
+    QString errorString() const override { return m_error; }
+    // The thread that drew the picture (null until it is drawn).
+    QThread *drawnOn() const { return m_drawnOn; }
+
+private:
+    friend class CardPictureProvider;
+    void deliver(const QImage &image, QThread *drawnOn);
+
+    QImage m_image;
+    QString m_error;
+    QThread *m_drawnOn = nullptr;
+};
+
+// "image://cardback/card?side=<points>&margin=<points>": the card back above at
+// the requested size; one picture serves every card of the board. Drawn once per
+// size and kept, so that a face-down board is complete in its first frame.
+// Corners, gradient and shadow are drawn here rather than by shaders, which the
+// software renderer would skip, and a back of one texture costs the renderer
+// far less than a stack of items per card.
+class CardBackProvider final : public QQuickImageProvider
+{
+public:
+    explicit CardBackProvider(const QString &logoFile);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    QImage backImage(const QString &query, const QSize &requestedSize);
+    struct Drawn
+    {
+        QString query;
+        QSize requestedSize;
+        QImage image;
+    };
 
-    QPointer<CardListModel> m_cards;
+    QMutex m_mutex;
     QString m_logoFile;
     QImage m_logo;
     bool m_logoRead = false;
+    QList<Drawn> m_drawn; // the most recent first, guarded by m_mutex
 };

@@ -14,6 +14,7 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
         return;
     installAccessibleState();
     const QString logo = QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png"));
-    engine.addImageProvider(QStringLiteral("cards"), new CardImageProvider(game.cardModel(), logo));
+    engine.addImageProvider(QStringLiteral("cards"), new CardPictureProvider(game.cardModel()));
+    engine.addImageProvider(QStringLiteral("cardback"), new CardBackProvider(logo));
     new ViewSupport(game, resourceDirectory, &engine);
 }

@@ -15,6 +15,9 @@ Item {
     property bool lifted: false
     // The card's "image://cards/<id>" source.
     property string imageSource
+    // While true, changes show at once: a new board written over this card
+    // snaps in rather than animating from the old card's state.
+    property bool snap: false
 
     // From the moment the pair is found until it has been seen: the card stays
     // open (the second card of a move is turned first, also with removal, so the
@@ -44,23 +47,44 @@ Item {
     property real veilOpacity: matched && !celebrating ? 1 : 0
     property real liftScale: lifted ? ViewMetrics.hoverScale : 1
 
-    Behavior on angle { CardAnimation {} }
-    Behavior on backOpacity { CardAnimation {} }
-    Behavior on frontOpacity { CardAnimation {} }
-    Behavior on cardOpacity { CardAnimation {} }
-    Behavior on outlineWidth { CardAnimation {} }
+    Behavior on angle {
+        enabled: !card.snap
+        CardAnimation {}
+    }
+    Behavior on backOpacity {
+        enabled: !card.snap
+        CardAnimation {}
+    }
+    Behavior on frontOpacity {
+        enabled: !card.snap
+        CardAnimation {}
+    }
+    Behavior on cardOpacity {
+        enabled: !card.snap
+        CardAnimation {}
+    }
+    Behavior on outlineWidth {
+        enabled: !card.snap
+        CardAnimation {}
+    }
     Behavior on outlineColor {
+        enabled: !card.snap
         ColorAnimation {
             duration: ViewMetrics.flipDuration
             easing.type: Easing.Bezier
             easing.bezierCurve: ViewMetrics.flipCurve
         }
     }
-    Behavior on veilOpacity { CardAnimation {} }
+    Behavior on veilOpacity {
+        enabled: !card.snap
+        CardAnimation {}
+    }
     Behavior on pairClock {
+        enabled: !card.snap
         NumberAnimation { duration: ViewMetrics.flipDuration + ViewMetrics.pairPulseDuration }
     }
     Behavior on liftScale {
+        enabled: !card.snap
         NumberAnimation { duration: ViewMetrics.hoverDuration; easing.type: Easing.OutQuad }
     }
 

@@ -94,6 +94,23 @@ class TestInstalledGame : public QObject
         QVERIFY(run.setting(QStringLiteral("GameIsActive")).isValid());
     }
 
+    // A dealt board of face-down cards: the backs' blue-green covers more than
+    // a third of the board's area (twelve cards cover well over half of it).
+    static bool cardBacksCover(const QImage &board)
+    {
+        int samples = 0;
+        int backs = 0;
+        for (int y = 0; y < board.height(); y += 4) {
+            for (int x = 0; x < board.width(); x += 4) {
+                const QRgb p = board.pixel(x, y);
+                ++samples;
+                if (qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 80)
+                    ++backs;
+            }
+        }
+        return samples > 0 && backs * 3 > samples;
+    }
+
     static QString screenshotPath(const QString &name)
     {
         QDir().mkpath(QStringLiteral(E2E_SCREENSHOT_DIR));
@@ -187,15 +204,16 @@ private slots:
         // The name field has the focus at start: a name and Return start a game.
         m_x.type(QStringLiteral("Ada\n"));
         QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("GameIsActive")).toInt(), 1, 20000);
-        const QImage start = m_x.grab(window);
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window) != start, 20000);
+        // The board may be drawn before the first look or long after: wait until
+        // it shows, not for a change.
+        const QRect board(240, 60, 1100 - 240, 700 - 60);
+        QTRY_VERIFY_WITH_TIMEOUT(cardBacksCover(m_x.grab(window).copy(board)), 20000);
         // Turn the first card with the keyboard and wait for the turn to end.
-        const QImage dealt = m_x.grab(window);
+        const QImage dealt = m_x.grab(window).copy(board);
         m_x.pressChord({QStringLiteral("space")});
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window) != dealt, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window).copy(board) != dealt, 20000);
         // Settled: the board has not changed for a second (the flip takes 0.45 s;
         // the sidebar's clock runs on).
-        const QRect board(240, 60, 1100 - 240, 700 - 60);
         QImage shown = m_x.grab(window).copy(board);
         QElapsedTimer unchanged;
         unchanged.start();

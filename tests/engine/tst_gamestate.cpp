@@ -21,6 +21,8 @@ private slots:
     void startConditions_data();
     void startConditions();
     void cardChangesAreAnnounced();
+    void newBoardReplacesRowsInPlaceWhenSameSize_data();
+    void newBoardReplacesRowsInPlaceWhenSameSize();
     void viewWritesAnnounceOnlyChanges();
     void cardsHaveDistinctIdentities();
 };
@@ -168,6 +170,86 @@ void GameStateTest::cardChangesAreAnnounced()
     QVERIFY(game.cards().at(4).isFaceUp);
     QCOMPARE(game.cardModel()->data(game.cardModel()->index(4), CardListModel::FaceUpRole).toBool(), true);
     QCOMPARE(game.cardModel()->data(game.cardModel()->index(3), CardListModel::FaceUpRole).toBool(), false);
+}
+
+void GameStateTest::newBoardReplacesRowsInPlaceWhenSameSize_data()
+{
+    QTest::addColumn<int>("oldPairs");
+    QTest::addColumn<int>("newPairs");
+    QTest::addColumn<QStringList>("announced");
+
+    const QStringList inPlace{"replacing on", "rows 0-%1 all roles", "replacing off", "cardsChanged"};
+    const QStringList reset{"about to reset", "reset", "count", "cardsChanged"};
+    QTest::newRow("next round, same size") << 6 << 6 << inPlace;
+    QTest::newRow("largest board") << 20 << 20 << inPlace;
+    QTest::newRow("smaller board") << 6 << 4 << reset;
+    QTest::newRow("first board") << 0 << 6 << reset;
+    QTest::newRow("board cleared") << 6 << 0 << reset;
+}
+
+void GameStateTest::newBoardReplacesRowsInPlaceWhenSameSize()
+{
+    QFETCH(int, oldPairs);
+    QFETCH(int, newPairs);
+    QFETCH(QStringList, announced);
+    TestServices t;
+    MemoryGame game(t.services());
+    CardListModel *model = game.cardModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    if (oldPairs > 0) {
+        MemoryGameInternals::deal(game, oldPairs);
+        MemoryGameInternals::setFaceUp(game, 3, true);
+    }
+    const QList<MemoryCard> old = game.cards();
+
+    QStringList seen;
+    const auto note = [&](const QString &what) { seen << what; };
+    QObject::connect(model, &CardListModel::replacingBoardChanged, model,
+                     [&] { note(model->isReplacingBoard() ? "replacing on" : "replacing off"); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                     [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                         // Views read the new cards while the flag still says a board is being replaced.
+                         QVERIFY(model->isReplacingBoard());
+                         QCOMPARE(model->data(from, CardListModel::IdRole).toString(),
+                                  game.cards().first().id.toString(QUuid::WithoutBraces));
+                         note(QStringLiteral("rows %1-%2 %3")
+                                  .arg(from.row())
+                                  .arg(to.row())
+                                  .arg(roles.isEmpty() ? QStringLiteral("all roles") : QStringLiteral("some roles")));
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, model, [&] { note("about to reset"); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, [&] {
+        QVERIFY(!model->isReplacingBoard());
+        note("reset");
+    });
+    QObject::connect(model, &CardListModel::countChanged, model, [&] { note("count"); });
+    QObject::connect(&game, &MemoryGame::cardsChanged, model, [&] { note("cardsChanged"); });
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(model, &QAbstractItemModel::layoutChanged);
+
+    MemoryGameInternals::deal(game, newPairs);
+
+    for (QString &line : announced)
+        line = line.arg(2 * newPairs - 1);
+    QCOMPARE(seen, announced);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(!model->isReplacingBoard());
+    // Every row shows the new board, flags included.
+    QCOMPARE(model->rowCount(), 2 * newPairs);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex i = model->index(row);
+        const MemoryCard &card = game.cards().at(row);
+        QCOMPARE(model->data(i, CardListModel::IdRole).toString(), card.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(model->data(i, CardListModel::ImageSourceRole).toString(),
+                 QStringLiteral("image://cards/") + card.id.toString(QUuid::WithoutBraces));
+        QCOMPARE(model->data(i, CardListModel::FaceUpRole).toBool(), false);
+        QCOMPARE(model->imageForCard(card.id.toString()), card.image);
+        for (const MemoryCard &gone : old)
+            QVERIFY(gone.id != card.id);
+    }
 }
 
 void GameStateTest::viewWritesAnnounceOnlyChanges()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSet>
@@ -209,9 +210,34 @@ void ViewHarness::settle(qint64 ms)
     }
 }
 
+namespace {
+// Card fronts arrive from the image provider's threads: an Image still loading
+// would be drawn empty. Delegates are children in the scene, not always QObject
+// children, so this walks the scene.
+bool picturesLoading(QQuickItem *item)
+{
+    const QMetaObject *meta = item->metaObject();
+    const int status = meta->indexOfProperty("status");
+    if (item->inherits("QQuickImageBase") && status >= 0) {
+        const QMetaProperty property = meta->property(status);
+        if (property.isEnumType() && property.read(item).toInt() == property.enumerator().keyToValue("Loading"))
+            return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), picturesLoading);
+}
+} // namespace
+
 QImage ViewHarness::grab()
 {
     QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([this] { return !picturesLoading(view->contentItem()); }, 20000))
+        qWarning("ViewHarness: pictures still loading after 20 s");
+    // Then a frame drawn with them.
+    QSignalSpy swapped(view.get(), &QQuickWindow::frameSwapped);
+    view->update();
+    if (!swapped.wait(20000))
+        qWarning("ViewHarness: no frame swapped after 20 s");
     return view->grabWindow();
 }
 
@@ -234,12 +260,19 @@ void ViewHarness::startSolo(const QString &name)
 
 void ViewHarness::findAllPairs()
 {
-    for (int i = 0; i < game->cards().size(); ++i) {
-        if (game->cards().at(i).isMatched)
+    // The board as it is now: its last pair deals the next round's board at once,
+    // whose cards are not this call's to turn.
+    const QList<MemoryCard> board = game->cards();
+    QSet<QUuid> found;
+    for (const MemoryCard &card : board) {
+        if (card.isMatched || found.contains(card.pairID))
             continue;
-        const int partner = partnerOf(i);
-        game->flipCard(game->cards().at(i));
-        game->flipCard(game->cards().at(partner));
+        found.insert(card.pairID);
+        const auto partner = std::find_if(board.begin(), board.end(), [&card](const MemoryCard &other) {
+            return other.pairID == card.pairID && other.id != card.id;
+        });
+        game->flipCard(card);
+        game->flipCard(*partner);
     }
 }
 

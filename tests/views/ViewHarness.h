@@ -71,12 +71,13 @@ public:
     static constexpr qint64 pairSettles = 450 + 300 + 450 + 16;
     // A finished game's last board stays this long before the start panel returns.
     static constexpr qint64 finishedBoardStays = 1500;
+    // Waits for pictures still loading and a frame drawn with them, then grabs.
     QImage grab();
     // Saves into the build tree's screenshots folder and returns the path.
     QString save(const QImage &image, const QString &name) const;
 
     void startSolo(const QString &name = QStringLiteral("Ann"));
-    // Turns every pair of the board not yet found, through the model.
+    // Turns every pair of the board on show not yet found, through the model.
     void findAllPairs();
     // The index of the other card of index's pair.
     int partnerOf(int index) const;

@@ -9,6 +9,8 @@
 #include "ViewHarness.h"
 
 #include <QAccessible>
+#include <QPointer>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
     void foundPairPulsesThenRecedes();
     void cardUnderThePointerLifts();
     void finishedBoardStaysBeforeTheStartPanel();
+    void nextRoundShowsEveryPictureAtOnce();
     void clicksReachTheModel();
     void cardSizeFollowsTheWindow();
     void accessibleNamesAndActions();
@@ -470,6 +473,89 @@ void ContentViewTest::finishedBoardStaysBeforeTheStartPanel()
     h.game->endGame();
     h.settle(0);
     QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+}
+
+void ContentViewTest::nextRoundShowsEveryPictureAtOnce()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::amountRounds, 2);
+    // Found pairs fade out: the old board's last state is as far from a new card's as can be.
+    h.services.settings->setInteger(SettingsKeys::removeMatch, 1);
+    QVERIFY(h.show());
+    h.startSolo();
+    QList<QPointer<QQuickItem>> cells;
+    for (QQuickItem *cell : h.cells())
+        cells << cell;
+    QCOMPARE(cells.size(), 12);
+    QSet<QUuid> firstBoard;
+    for (const MemoryCard &card : h.game->cards())
+        firstBoard.insert(card.id);
+
+    // All pairs but one found and gone, then the last.
+    const QList<MemoryCard> board = h.game->cards();
+    QList<int> order;
+    for (int i = 0; i < board.size(); ++i) {
+        if (h.partnerOf(i) > i)
+            order << i;
+    }
+    for (int i : order) {
+        if (i == order.last())
+            h.settle(ViewHarness::pairSettles);
+        h.game->flipCard(board.at(i));
+        h.game->flipCard(board.at(h.partnerOf(i)));
+    }
+    QCOMPARE(h.game->currentRound(), 2);
+    // No animation time has passed: the new board is there at once, on the old cells.
+    h.settle(0);
+    QCOMPARE(h.cells().size(), 12);
+    for (int i = 0; i < cells.size(); ++i)
+        QCOMPARE(h.cells().at(i), cells.at(i).data());
+    const CardFaceValues dealt = cardFaceValues(false, false, true);
+    for (int i = 0; i < 12; ++i) {
+        QQuickItem *v = h.cardView(i);
+        QVERIFY(!firstBoard.contains(h.game->cards().at(i).id));
+        QCOMPARE(v->property("imageSource").toString(),
+                 QStringLiteral("image://cards/") + h.game->cards().at(i).id.toString(QUuid::WithoutBraces));
+        QCOMPARE(v->property("angle").toDouble(), dealt.angle);
+        QCOMPARE(v->property("backOpacity").toDouble(), dealt.back);
+        QCOMPARE(v->property("frontOpacity").toDouble(), dealt.front);
+        QCOMPARE(v->property("cardOpacity").toDouble(), dealt.opacity);
+    }
+    const QImage backs = h.grab();
+    h.save(backs, QStringLiteral("next-round-backs"));
+    for (int i = 0; i < 12; ++i) {
+        const QRectF r = h.expectedRect(i);
+        for (const QPointF uv : {QPointF(0.15, 0.5), QPointF(0.85, 0.5)}) {
+            const QPoint p(int(r.x() + uv.x() * r.width()), int(r.y() + uv.y() * r.height()));
+            QVERIFY2(Pixels::near(backs.pixel(p), Pixels::backGradientAt(uv.x(), uv.y()), 12),
+                     qPrintable(QStringLiteral("back of card %1").arg(i)));
+        }
+    }
+
+    // Every front holds its own card's picture: turned open in place (without
+    // animation), each card shows the model's picture the right way round.
+    for (int i = 0; i < 12; ++i) {
+        QQuickItem *v = h.cardView(i);
+        v->setProperty("snap", true);
+        v->setProperty("angle", 180.0);
+        v->setProperty("backOpacity", 0.0);
+        v->setProperty("frontOpacity", 1.0);
+    }
+    const QImage fronts = h.grab();
+    h.save(fronts, QStringLiteral("next-round-fronts"));
+    for (int i = 0; i < 12; ++i) {
+        const QRectF r = h.expectedRect(i);
+        const double inset = 8 / r.width();
+        const auto inPicture = [&](double u, double v) {
+            return QPoint(int(r.x() + (inset + u * (1 - 2 * inset)) * r.width()),
+                          int(r.y() + (inset + v * (1 - 2 * inset)) * r.height()));
+        };
+        const QColor picture = ViewHarness::pictureColour(h.game->cards().at(i).image);
+        QVERIFY2(Pixels::near(fronts.pixel(inPicture(0.5, 0.5)), picture, 24),
+                 qPrintable(QStringLiteral("picture of card %1").arg(i)));
+        QVERIFY2(Pixels::near(fronts.pixel(inPicture(0.1875, 0.25)), Qt::white, 40),
+                 qPrintable(QStringLiteral("dot of card %1").arg(i)));
+    }
 }
 
 void ContentViewTest::clicksReachTheModel()

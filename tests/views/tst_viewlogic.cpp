@@ -12,8 +12,13 @@
 #include "TestServices.h"
 #include "ViewSupport.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QQuickTextureFactory>
+#include <QScopeGuard>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(CardFaceValues)
 Q_DECLARE_METATYPE(SidebarLine)
@@ -38,6 +43,7 @@ private slots:
     void roundedPictureFillsAndCrops_data();
     void roundedPictureFillsAndCrops();
     void providerServesTheCardsPicture();
+    void backProviderDrawsEachSizeOnce();
     void cardBackIsOnePicture_data();
     void cardBackIsOnePicture();
     void sidebarLines_data();
@@ -301,29 +307,105 @@ void ViewLogicTest::roundedPictureFillsAndCrops()
     QVERIFY(roundedPicture(QImage(), target, 6).isNull());
 }
 
+namespace {
+struct ProviderAnswer
+{
+    QImage image;
+    QString error;
+    QThread *drawnOn = nullptr;
+};
+
+// Asks the provider for id and waits for its answer; cancelled at once when cancel is set.
+// before runs between the request and the answer.
+ProviderAnswer answerOf(CardPictureProvider &provider, const QString &id, QSize size, bool cancel = false,
+                        const std::function<void()> &before = {})
+{
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    if (cancel)
+        response->cancel();
+    if (before)
+        before();
+    if (!finished.wait(20000))
+        return {};
+    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    const auto *card = qobject_cast<CardPictureResponse *>(response.get());
+    return {factory ? factory->image() : QImage(), response->errorString(), card ? card->drawnOn() : nullptr};
+}
+
+QString cardIdAt(const CardListModel &cards, int row)
+{
+    return cards.cards().at(row).id.toString(QUuid::WithoutBraces);
+}
+} // namespace
+
 void ViewLogicTest::providerServesTheCardsPicture()
 {
     CardListModel cards;
-    const QImage picture = bandedPicture(QSize(200, 100), QColor(200, 40, 40));
-    cards.setCards({MemoryCard(picture, QUuid::createUuid())});
-    const QString id = cards.cards().first().id.toString(QUuid::WithoutBraces);
-    CardImageProvider provider(&cards, QString());
+    const QImage red = bandedPicture(QSize(200, 100), QColor(200, 40, 40));
+    const QImage blue = bandedPicture(QSize(100, 200), QColor(40, 40, 200));
+    cards.setCards({MemoryCard(red, QUuid::createUuid()), MemoryCard(blue, QUuid::createUuid())});
+    const QString redId = cardIdAt(cards, 0);
+    const QString blueId = cardIdAt(cards, 1);
+    CardPictureProvider provider(&cards);
 
-    QSize size;
-    const QImage out = provider.requestImage(id + QStringLiteral("?corner=0.25"), &size, QSize(40, 40));
-    QCOMPARE(size, QSize(40, 40));
-    QCOMPARE(out.size(), QSize(40, 40));
+    // Drawn on the provider's own thread, the picture of the card asked for.
+    const ProviderAnswer out = answerOf(provider, redId + QStringLiteral("?corner=0.25"), QSize(40, 40));
+    QVERIFY(out.drawnOn);
+    QVERIFY(out.drawnOn != QThread::currentThread());
+    QCOMPARE(out.image.size(), QSize(40, 40));
+    QCOMPARE(out.image, roundedPicture(red, QSize(40, 40), 10));
     // A radius of 10: a point 1 in along the diagonal is outside the curve, the middle of an edge inside.
-    QCOMPARE(qAlpha(out.pixel(1, 1)), 0);
-    QCOMPARE(qAlpha(out.pixel(20, 0)), 255);
-    QVERIFY(near(out.pixel(20, 20), QColor(200, 40, 40)));
+    QCOMPARE(qAlpha(out.image.pixel(1, 1)), 0);
+    QCOMPARE(qAlpha(out.image.pixel(20, 0)), 255);
+    QVERIFY(near(out.image.pixel(20, 20), QColor(200, 40, 40)));
+
+    // Cancelled: Qt may keep what a cancelled answer delivers, so it is still the right picture.
+    const ProviderAnswer cancelled = answerOf(provider, blueId + QStringLiteral("?corner=0.25"), QSize(40, 40), true);
+    QVERIFY(cancelled.drawnOn && cancelled.drawnOn != QThread::currentThread());
+    QCOMPARE(cancelled.image, roundedPicture(blue, QSize(40, 40), 10));
 
     // Without a size: the picture's own.
-    QCOMPARE(provider.requestImage(id, &size, QSize()).size(), picture.size());
-    // An unknown card, a board dealt anew: nothing.
-    QVERIFY(provider.requestImage(QUuid::createUuid().toString(QUuid::WithoutBraces), &size, QSize(40, 40)).isNull());
+    QCOMPARE(answerOf(provider, blueId, QSize()).image.size(), blue.size());
+    // An unknown card: an error, no picture.
+    const ProviderAnswer unknown = answerOf(provider, QUuid::createUuid().toString(QUuid::WithoutBraces), QSize(40, 40));
+    QVERIFY(unknown.image.isNull());
+    QVERIFY(!unknown.error.isEmpty());
+
+    // A board dealt anew over the old rows while an answer is on its way: that
+    // answer keeps the picture of the card it was asked for, later ones see the new board.
+    const QImage green = bandedPicture(QSize(120, 120), QColor(40, 200, 60));
+    const ProviderAnswer during = answerOf(provider, redId, QSize(30, 30), true, [&] {
+        cards.setCards({MemoryCard(green, QUuid::createUuid()), MemoryCard(green, QUuid::createUuid())});
+    });
+    QCOMPARE(during.image, roundedPicture(red, QSize(30, 30), 0));
+    QVERIFY(answerOf(provider, redId, QSize(30, 30)).image.isNull());
+    QCOMPARE(answerOf(provider, cardIdAt(cards, 1), QSize(30, 30)).image, roundedPicture(green, QSize(30, 30), 0));
+    const QString greenId = cardIdAt(cards, 0);
     cards.setCards({});
-    QVERIFY(provider.requestImage(id, &size, QSize(40, 40)).isNull());
+    QVERIFY(answerOf(provider, greenId, QSize(30, 30)).image.isNull());
+}
+
+void ViewLogicTest::backProviderDrawsEachSizeOnce()
+{
+    QImage logo(40, 40, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(QColor(250, 120, 20));
+    const QString logoFile = QDir::temp().filePath(QStringLiteral("vendralo-back-logo-%1.png").arg(QCoreApplication::applicationPid()));
+    QVERIFY(logo.save(logoFile));
+    const auto removeLogo = qScopeGuard([&] { QFile::remove(logoFile); });
+    CardBackProvider provider(logoFile);
+
+    QSize size;
+    const QImage back = provider.requestImage(QStringLiteral("card?side=70&margin=6"), &size, QSize(164, 164));
+    QCOMPARE(size, QSize(164, 164));
+    QCOMPARE(back, cardBackImage(70, 6, 2, QImage(logoFile)));
+    // Asked again, by every other card: the same picture, not drawn anew.
+    QCOMPARE(provider.requestImage(QStringLiteral("card?side=70&margin=6"), &size, QSize(164, 164)).cacheKey(),
+             back.cacheKey());
+    // Another size is another picture.
+    const QImage larger = provider.requestImage(QStringLiteral("card?side=100&margin=6"), &size, QSize(112, 112));
+    QCOMPARE(larger.size(), QSize(112, 112));
+    QCOMPARE(larger, cardBackImage(100, 6, 1, QImage(logoFile)));
 }
 
 void ViewLogicTest::cardBackIsOnePicture_data()
