@@ -23,8 +23,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextStream>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 struct AppDelegate::Desktop
@@ -319,6 +322,10 @@ void AppDelegate::frameMayHaveChanged()
     const QMargins margins = m_mainWindow->frameMargins();
     if (margins == m_frameMargins || m_sizeLimitsLifted || (m_mainWindow->windowStates() & Qt::WindowFullScreen))
         return;
+    // A frame that goes is the manager's step into or out of full screen, whose
+    // state may reach us after it: the window keeps the frame it had.
+    if (margins.isNull() && !m_frameMargins.isNull())
+        return;
     // The window manager framed the window: the frame, too, has to fit on the screen.
     m_frameMargins = margins;
     const QSize size = layoutContentSize();
@@ -352,6 +359,40 @@ void AppDelegate::bringToFront()
     m_window->raise();
     // With a window manager, this is its _NET_ACTIVE_WINDOW request.
     m_window->requestActivate();
+    askWindowManagerToActivate(m_window);
+}
+
+void AppDelegate::askWindowManagerToActivate(QWindow *window)
+{
+    // Qt asks as an application, with the time of the last event it saw, and a
+    // window manager weighs that against the user's input elsewhere since: the
+    // request may be refused and the title only flash. A later launch is the
+    // user asking for the game, so say so, as a taskbar does.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static constexpr char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t *reply
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!reply)
+        return;
+    const xcb_atom_t activeWindow = reply->atom;
+    free(reply);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (activeWindow == XCB_ATOM_NONE || !screen)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = activeWindow;
+    event.data.data32[0] = 2; // a direct request of the user's
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
 }
 
 void AppDelegate::quit()

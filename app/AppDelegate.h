@@ -91,6 +91,7 @@ private:
     void keepOnScreen(QQuickWindow *window, QPoint contentPosition, QSize contentSize);
     // Full screen entered or left, by the game or by the window manager.
     void followWindowState(Qt::WindowStates states);
+    static void askWindowManagerToActivate(QWindow *window);
     void askFullScreenOnce();
     void liftSizeLimits();
     void rememberNormalPosition();

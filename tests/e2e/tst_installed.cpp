@@ -253,6 +253,9 @@ private slots:
         const auto removeOther = qScopeGuard([&] { m_x.destroyWindow(other); });
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), other, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), other, 20000);
+        // The user was just busy in the other window.
+        m_x.type(QStringLiteral("abc"));
+        m_x.click(other, QPoint(960, 600));
         QCOMPARE(launchAgain(*run), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), window, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), window, 20000);
@@ -339,7 +342,14 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_x.minimumSize(window), QSize(1150, 760), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(m_x.maximumSize(window), QSize(1150, 760), 20000);
             // (The manager draws the title bar of an inactive window a little differently.)
-            QTRY_COMPARE_WITH_TIMEOUT(m_x.frameGeometry(window).topLeft(), before.topLeft(), 20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(m_x.frameGeometry(window).topLeft() == before.topLeft(),
+                                      qPrintable(QStringLiteral("left by %1: frame at %2,%3, was at %4,%5")
+                                                     .arg(QLatin1String(how))
+                                                     .arg(m_x.frameGeometry(window).x())
+                                                     .arg(m_x.frameGeometry(window).y())
+                                                     .arg(before.x())
+                                                     .arg(before.y())),
+                                      20000);
             QVERIFY(m_x.grab(window).save(screenshotPath(QStringLiteral("left-full-screen-by-%1.png").arg(how))));
         }
         closeAndCheck(*run, window);
