@@ -313,10 +313,21 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
         return 1;
     }
 
+    // Each new board as it reaches the model, for placing the longest stall.
+    QList<qint64> modelBoards;
+    QUuid firstCard;
+    QObject::connect(&game, &MemoryGame::cardsChanged, &log, [&] {
+        const QUuid first = game.cards().isEmpty() ? QUuid() : game.cards().first().id;
+        if (first != firstCard) {
+            firstCard = first;
+            modelBoards.append(now());
+        }
+    });
+
     StallMeter stall;
     TickProbe probe;
-    const qint64 stretchStart = now();
     stall.start();
+    const qint64 stretchStart = now();
     probe.start();
     tapAt(centreOf(startButton));
 
@@ -502,6 +513,23 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
                 period, static_cast<long long>(late), static_cast<long long>(tickGaps.size()),
                 tickGaps.isEmpty() ? 0.0 : 100.0 * double(late) / double(tickGaps.size()),
                 static_cast<long long>(lateNearChanges));
-    std::printf("  longest GUI-thread stall (1 ms timer gap): %.1f ms\n", longestStall);
+    // Where the longest stall was: after a new board reached the model, or elsewhere.
+    const qint64 stallEnd = stretchStart + stall.longestEnd();
+    const qint64 stallStart = stallEnd - qint64(longestStall * 1e6);
+    qint64 lastBoard = -1;
+    for (qint64 t : std::as_const(modelBoards)) {
+        if (t <= stallEnd)
+            lastBoard = t;
+    }
+    std::printf("  longest GUI-thread stall (1 ms timer gap): %.1f ms, from %.1f s into the stretch", longestStall,
+                ms(stretchStart, stallStart) / 1000);
+    if (lastBoard >= stallStart)
+        std::printf(", a new board reached the model %.1f ms into it\n", ms(stallStart, lastBoard));
+    else if (lastBoard >= 0 && stallStart - lastBoard < 1000000000)
+        std::printf(", %.1f ms after a new board reached the model\n", ms(lastBoard, stallStart));
+    else if (stallStart >= gameEnd)
+        std::printf(", %.1f ms after the game's end\n", ms(gameEnd, stallStart));
+    else
+        std::printf(" (no new board in the second before it)\n");
     return 0;
 }
