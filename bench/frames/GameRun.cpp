@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -324,6 +325,57 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
         }
     });
 
+    // The GUI thread's time inside the model's replacement of the board (the
+    // views' synchronous answer to the reset included).
+    QList<double> resetWork;
+    qint64 resetBegan = -1;
+    QObject::connect(game.cardModel(), &QAbstractItemModel::modelAboutToBeReset, &log, [&] { resetBegan = now(); });
+    QObject::connect(game.cardModel(), &QAbstractItemModel::modelReset, &log, [&] {
+        if (resetBegan >= 0)
+            resetWork.append((now() - resetBegan) / 1e6);
+        resetBegan = -1;
+    });
+
+    // Each round change's deal: from the new round number to its board in the model.
+    QList<double> dealTimes;
+    qint64 roundChangedAt = -1;
+    QObject::connect(&game, &MemoryGame::currentRoundChanged, &log, [&] { roundChangedAt = now(); });
+    QObject::connect(&game, &MemoryGame::cardsChanged, &log, [&] {
+        if (roundChangedAt >= 0 && game.currentRound() > 1) {
+            dealTimes.append((now() - roundChangedAt) / 1e6);
+            roundChangedAt = -1;
+        }
+    });
+
+    // The GUI thread's own CPU time across its longest timer gap: near the gap's
+    // length, the thread was busy; near zero, it waited or was not scheduled.
+    struct GapCpu
+    {
+        qint64 lastWall = -1;
+        qint64 lastCpu = 0;
+        qint64 gap = 0;
+        qint64 cpu = 0;
+    } gapCpu;
+    const auto threadCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    QTimer gapTimer;
+    gapTimer.setTimerType(Qt::PreciseTimer);
+    gapTimer.setInterval(1);
+    QObject::connect(&gapTimer, &QTimer::timeout, &log, [&] {
+        const qint64 wall = now();
+        const qint64 cpu = threadCpu();
+        if (gapCpu.lastWall >= 0 && wall - gapCpu.lastWall > gapCpu.gap) {
+            gapCpu.gap = wall - gapCpu.lastWall;
+            gapCpu.cpu = cpu - gapCpu.lastCpu;
+        }
+        gapCpu.lastWall = wall;
+        gapCpu.lastCpu = cpu;
+    });
+    gapTimer.start();
+
     StallMeter stall;
     TickProbe probe;
     stall.start();
@@ -508,11 +560,14 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
     printRow("frame: whole (update request to swapped)", stats.whole);
     printRow("animation tick interval", tickGaps);
     printRow("tap (XTest release) to first changed frame", tapLatency);
+    printRow("the model's board reset, GUI thread", resetWork);
+    printRow("round change: new round to its board in the model", dealTimes);
     std::printf("  animation ticks late (over 2 x the %.2f ms period): %lld of %lld (%.2f %%), %lld of them within 2 s "
                 "before a new board or 3 s after the end\n",
                 period, static_cast<long long>(late), static_cast<long long>(tickGaps.size()),
                 tickGaps.isEmpty() ? 0.0 : 100.0 * double(late) / double(tickGaps.size()),
                 static_cast<long long>(lateNearChanges));
+    gapTimer.stop();
     // Where the longest stall was: after a new board reached the model, or elsewhere.
     const qint64 stallEnd = stretchStart + stall.longestEnd();
     const qint64 stallStart = stallEnd - qint64(longestStall * 1e6);
@@ -531,5 +586,7 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
         std::printf(", %.1f ms after the game's end\n", ms(gameEnd, stallStart));
     else
         std::printf(" (no new board in the second before it)\n");
+    std::printf("  GUI thread's CPU time in its longest gap (a second 1 ms timer): %.1f of %.1f ms\n",
+                gapCpu.cpu / 1e6, gapCpu.gap / 1e6);
     return 0;
 }
