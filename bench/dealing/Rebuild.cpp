@@ -305,9 +305,11 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
                 "(worst %.2f)\n",
                 median(totals), worst(totals), median(totalRatios), worst(totalRatios));
     std::printf("    model's new board to shown   median %7.1f ms  worst %7.1f ms   ratio to the floor %.2f "
-                "(worst %.2f); frames swapped until shown: median %.0f, worst %.0f\n",
-                median(rebuilds), worst(rebuilds), median(rebuildRatios), worst(rebuildRatios), median(frames),
-                worst(frames));
+                "(worst %.2f)\n"
+                "                                 = %.1f frame periods of 16.7 ms (worst %.1f); frames swapped until "
+                "shown: median %.0f, worst %.0f\n",
+                median(rebuilds), worst(rebuilds), median(rebuildRatios), worst(rebuildRatios),
+                median(rebuilds) / (1000.0 / 60), worst(rebuilds) / (1000.0 / 60), median(frames), worst(frames));
     std::printf("    longest GUI-thread stall from the deal's start to the board shown: median %.1f ms, worst %.1f ms\n",
                 median(stalls), worst(stalls));
     return 0;
