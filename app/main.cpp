@@ -1,13 +1,12 @@
 #include "AppDelegate.h"
 #include "CommandLine.h"
 #include "Localization.h"
+#include "Renderer.h"
 #include "SingleInstance.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -27,23 +26,6 @@ QIcon builtInIcon()
     for (const char *size : {"48x48", "64x64", "128x128", "256x256"})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
     return icon;
-}
-
-// Without a graphics device, OpenGL is a software rasteriser that compiles every
-// shader at the first frame; Qt Quick's own software renderer draws the same
-// scene (the views use no shader effects) and starts several times faster.
-bool hasGraphicsDevice()
-{
-    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty()
-        || QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
-}
-
-void chooseRenderer()
-{
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        return; // the user's choice
-    if (!hasGraphicsDevice())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 int signalPipe[2] = {-1, -1};

@@ -15,7 +15,12 @@
 // published through the event loop), against decoding the same 20 files on
 // the same threads; and the longest gap between the ticks of a 1 ms timer on
 // the GUI thread while the deal runs.
+// Rebuild (with a display, see Rebuild.cpp): the view's rebuild after a deal,
+// from the built-in deck and from the Pictures folder.
+//
+//   bench_dealing --rebuild [photos]   only the view's rebuild, in this process
 #include "AlertQueue.h"
+#include "Rebuild.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
@@ -34,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -56,9 +62,10 @@ constexpr int pngCount = 30;
 constexpr int photoCount = 200;
 constexpr int picturesFolderCount = 20;
 
+// Beside the executable; also before the application object exists.
 QString fixtureRoot()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/fixtures");
 }
 
 QString picturesFolder()
@@ -427,6 +434,11 @@ int main(int argc, char *argv[])
         return list;
     }();
     const bool oneCore = args.contains(QStringLiteral("--one-core"));
+    if (args.contains(QStringLiteral("--rebuild"))) {
+        makePictures(picturesFolder(), picturesFolderCount, QSize(4000, 3000), "JPEG", "jpg", 90);
+        return runRebuild(argc, argv, args.contains(QStringLiteral("photos")), QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR),
+                          picturesFolder());
+    }
     if (oneCore)
         pinToOneCore(); // before any thread exists, so that all inherit it
     QCoreApplication app(argc, argv);
@@ -451,6 +463,14 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--photos"), QStringLiteral("--one-core")});
     failures += runChild(exe, {QStringLiteral("--photos")});
+    std::printf("The view's rebuild after a deal (a window of the game's content view)\n");
+    std::fflush(stdout);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::printf("  NOT MEASURED: no display (bench/dealing/run gives one)\n");
+    } else {
+        failures += runChild(exe, {QStringLiteral("--rebuild")});
+        failures += runChild(exe, {QStringLiteral("--rebuild"), QStringLiteral("photos")});
+    }
     std::printf("Peak memory (each in a fresh process)\n");
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--memory"), QStringLiteral("--one-core")});

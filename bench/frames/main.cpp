@@ -13,8 +13,10 @@
 // later flips.
 //
 //   bench_frames [--moves N] [--resources DIR] [--no-sound] [--no-preload]
+//   bench_frames --game [--rounds N] [--resources DIR]   the whole game by X input (GameRun.cpp)
 // With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
 #include "AlertQueue.h"
+#include "GameRun.h"
 #include "InstallViews.h"
 #include "Localization.h"
 #include "MemoryGame.h"
@@ -132,6 +134,7 @@ int main(int argc, char *argv[])
     QtAudioPlayerFactory audio; // before any other multimedia object
     QGuiApplication app(argc, argv);
     int moves = 15;
+    GameRunOptions gameOptions;
     const bool sound = !app.arguments().contains(QStringLiteral("--no-sound"));
     const bool preload = !app.arguments().contains(QStringLiteral("--no-preload"));
     QString resources = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
@@ -141,6 +144,12 @@ int main(int argc, char *argv[])
             moves = args.at(i + 1).toInt();
         else if (args.at(i) == QLatin1String("--resources"))
             resources = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--rounds"))
+            gameOptions.rounds = std::max(1, args.at(i + 1).toInt());
+    }
+    if (args.contains(QStringLiteral("--game"))) {
+        gameOptions.resources = resources;
+        return runGame(audio, gameOptions);
     }
     Localization::install();
 

@@ -26,6 +26,7 @@
 #include "Worker.h"
 
 #include <QDir>
+#include <cstdio>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -145,11 +146,24 @@ struct Bench
 double finishGame(MemoryGame &game, StallMeter &meter, const QString &name)
 {
     game.setPlayerName(name);
+    // With a worker the deal arrives later through the event loop; until then
+    // the model still holds the last game's board (or none), whose cards it
+    // would ignore.
+    const QUuid before = game.cards().isEmpty() ? QUuid() : game.cards().first().id;
     game.startNewGame();
+    runUntil([&] {
+        const QList<MemoryCard> &cards = game.cards();
+        return !cards.isEmpty() && cards.first().id != before
+            && std::none_of(cards.begin(), cards.end(), [](const MemoryCard &c) { return c.isMatched || c.isFaceUp; });
+    });
     QHash<QUuid, QList<int>> pairs;
     for (int i = 0; i < game.cards().size(); ++i)
         pairs[game.cards().at(i).pairID].append(i);
     const QList<QList<int>> positions = pairs.values();
+    if (positions.isEmpty()) {
+        std::fprintf(stderr, "no board was dealt: %s\n", qPrintable(game.headerText()));
+        std::exit(1);
+    }
     for (qsizetype p = 0; p + 1 < positions.size(); ++p) {
         game.flipCard(game.cards().at(positions.at(p).at(0)));
         game.flipCard(game.cards().at(positions.at(p).at(1)));

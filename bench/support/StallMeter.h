@@ -20,6 +20,7 @@ public:
     void start()
     {
         m_longest = 0;
+        m_longestEnd = 0;
         m_clock.start();
         m_last = 0;
         m_timer.start();
@@ -32,15 +33,22 @@ public:
         return m_longest / 1e6;
     }
 
+    // When the longest gap ended, in nanoseconds from start().
+    qint64 longestEnd() const { return m_longestEnd; }
+
 private:
     void note()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestEnd = now;
+        }
         m_last = now;
     }
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestEnd = 0;
 };
