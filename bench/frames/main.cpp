@@ -28,6 +28,8 @@
 #include "Services.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "ViewMetrics.h"
+#include "CardListModel.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -251,10 +253,17 @@ int main(int argc, char *argv[])
     {
         double call = 0;       // ms inside the tap (deal included when it runs on this thread)
         double nextFrame = -1; // ms from the model's new board to the next swap
-        double longestGap = 0; // ms, the longest swap-to-swap gap from the tap to 1 s after
+        double longestGap = 0; // ms, the longest swap-to-swap gap while the pair's pulse runs
     };
     qint64 resetAt = -1;
+    // The last pair turns and pulses: frames are due all along.
+    const int pulseMs = ViewMetrics::flipDuration() + ViewMetrics::pairPulseDuration();
     QObject::connect(game.cardModel(), &QAbstractItemModel::modelAboutToBeReset, &view, [&] { resetAt = clock.nsecsElapsed(); });
+    // A board of the same size is written over the old rows instead.
+    QObject::connect(game.cardModel(), &CardListModel::replacingBoardChanged, &view, [&] {
+        if (game.cardModel()->isReplacingBoard())
+            resetAt = clock.nsecsElapsed();
+    });
     const auto clearBoard = [&](Stage &stage) {
         QList<MemoryCard> open = game.cards();
         QHash<QUuid, QList<MemoryCard>> pairs;
@@ -278,7 +287,9 @@ int main(int argc, char *argv[])
             for (const Frame &f : std::as_const(log.frames)) {
                 if (f.swapped <= t0)
                     continue;
-                stage.longestGap = std::max(stage.longestGap, (f.swapped - previous) / 1e6);
+                // Later on, an idle window draws nothing: its gaps are no stalls.
+                if (f.swapped - t0 <= qint64(pulseMs) * 1000000)
+                    stage.longestGap = std::max(stage.longestGap, (f.swapped - previous) / 1e6);
                 previous = f.swapped;
                 if (resetAt >= 0 && f.swapped > resetAt && stage.nextFrame < 0)
                     stage.nextFrame = (f.swapped - resetAt) / 1e6;
@@ -291,8 +302,8 @@ int main(int argc, char *argv[])
     wait(500);
     clearBoard(gameEnd);     // the last pair of the last round
     const auto printStage = [](const char *name, const Stage &s) {
-        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap from the tap %.2f ms, next frame %.2f ms after the deal is done\n",
-                    name, s.call, s.longestGap, s.nextFrame);
+        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap in the %d ms after the tap %.2f ms, next frame %.2f ms after the deal is done (-1: no deal)\n",
+                    name, s.call, pulseMs, s.longestGap, s.nextFrame);
     };
 
     std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s, sound %s\n",
