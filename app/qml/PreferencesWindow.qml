@@ -38,14 +38,23 @@ Window {
     // allows, so that a long list of albums shows many entries at once.
     readonly property int deckPopUpMaximum: 480
     property real deckPopUpTop: 0
+    readonly property real deckPopUpFull: {
+        const list = cardDeck_dropdown.popup
+        return list.contentItem.implicitHeight + list.topPadding + list.bottomPadding
+    }
     readonly property real deckPopUpWanted: {
         const list = cardDeck_dropdown.popup
         const screenRoom = Screen.virtualY + Screen.desktopAvailableHeight - y - deckPopUpTop - 48
-        return Math.max(0, Math.min(list.contentItem.implicitHeight + list.topPadding + list.bottomPadding
-                                    + list.topMargin + list.bottomMargin, deckPopUpMaximum, screenRoom))
+        return Math.max(0, Math.min(deckPopUpFull + list.bottomMargin, deckPopUpMaximum, screenRoom))
     }
-    readonly property real deckPopUpRoom: cardDeck_dropdown.popup.visible
-        ? Math.max(0, Math.ceil(deckPopUpTop + deckPopUpWanted - panel.implicitHeight)) : 0
+    // A list that fits in the window as it is stays there, over the controls.
+    readonly property bool deckPopUpGrows: {
+        const list = cardDeck_dropdown.popup
+        return list.visible && deckPopUpFull + list.topMargin + list.bottomMargin > panel.implicitHeight
+            && deckPopUpTop + deckPopUpWanted > panel.implicitHeight
+    }
+    readonly property real deckPopUpRoom: deckPopUpGrows
+        ? Math.ceil(deckPopUpTop + deckPopUpWanted - panel.implicitHeight) : 0
     onDeckPopUpRoomChanged: fitContent()
 
     // A typed value that was not committed is dropped when the window goes, so
@@ -180,10 +189,10 @@ Window {
                     topMargin: 4
                     bottomMargin: 4
                     padding: 1
-                    // Below the drop-down, in the room the window has (or is given).
-                    height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
-                                     Math.max(window.height - window.deckPopUpTop - bottomMargin,
-                                              3 * cardDeck_dropdown.height))
+                    // Below the drop-down in the room the window is given, or within the window.
+                    height: Math.min(window.deckPopUpFull, window.deckPopUpGrows
+                                     ? window.height - window.deckPopUpTop - bottomMargin
+                                     : window.height - topMargin - bottomMargin)
                     onAboutToShow: window.deckPopUpTop = cardDeck_dropdown.mapToItem(null, 0, cardDeck_dropdown.height).y
                     contentItem: ListView {
                         objectName: "deckList"

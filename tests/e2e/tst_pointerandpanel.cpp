@@ -265,12 +265,25 @@ private slots:
         closeGame(*run, window);
     }
 
-    // Forty albums in the Pictures folder: the deck pop-up scrolls inside the
-    // preferences window, which stays on the screen, and the last album can be
-    // chosen from the keyboard and is stored.
-    void deckPopUpWithFortyAlbums()
+    void deckPopUp_data()
     {
-        const int albums = 40;
+        QTest::addColumn<int>("albums");
+        QTest::addColumn<bool>("grows");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no albums") << 0 << false << QStringLiteral("iPhoto");
+        QTest::newRow("forty albums") << 40 << true << QStringLiteral("iPhoto: Album 40");
+    }
+
+    // The deck pop-up of a Pictures folder with no albums fits in the
+    // preferences window; with forty, the window grows below the drop-down
+    // while the list is open, stays on the screen, and the list scrolls. The
+    // last entry can be chosen from the keyboard and is stored.
+    void deckPopUp()
+    {
+        QFETCH(int, albums);
+        QFETCH(bool, grows);
+        QFETCH(QString, stored);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         const auto fill = [&](const QString &pictures) {
             QImage picture(64, 64, QImage::Format_RGB32);
             for (int i = 1; i <= albums; ++i) {
@@ -291,19 +304,24 @@ private slots:
         const QSize size = m_x.windowSize(panel);
         const QRect whole(QPoint(0, 0), size);
         const QImage closed = steadyGrab(panel, whole);
-        QVERIFY(closed.save(screenshotPath(QStringLiteral("preferences-forty-albums.png"))));
+        QVERIFY(closed.save(screenshotPath(QStringLiteral("preferences-%1.png").arg(tag))));
 
-        // Tab to the deck's drop-down (after the two steppers) and open it: the
-        // window grows below it for the list.
+        // Tab to the deck's drop-down (after the two steppers) and open it.
         for (int i = 0; i < 3; ++i)
             m_x.pressChord({QStringLiteral("Tab")});
         m_x.pressChord({QStringLiteral("space")});
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.windowSize(panel).height() >= size.height() + 300, 20000);
+        if (grows) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_x.windowSize(panel).height() >= size.height() + 300, 20000);
+        } else {
+            // Open: a list covers most of the window.
+            QTRY_VERIFY_WITH_TIMEOUT(difference(closed, m_x.grab(panel)).height() > size.height() / 2, 20000);
+            QCOMPARE(m_x.windowSize(panel), size);
+        }
         const QSize grown = m_x.windowSize(panel);
         QCOMPARE(grown.width(), size.width());
         const QRect all(QPoint(0, 0), grown);
         const QImage top = steadyGrab(panel, all);
-        QVERIFY(top.save(screenshotPath(QStringLiteral("deck-pop-up-top.png"))));
+        QVERIFY(top.save(screenshotPath(QStringLiteral("deck-pop-up-top-%1.png").arg(tag))));
         const QRect screen(0, 0, 1920, 1200);
         QVERIFY2(screen.contains(m_x.frameGeometry(panel)), "the preferences window leaves the screen");
         // The entry in force is marked, right below the drop-down.
@@ -311,35 +329,37 @@ private slots:
         QVERIFY2(first.isValid() && first.top() < size.height(), "no marked entry at the top of the list");
 
         // The wheel scrolls the list: its first entries move.
-        const QPoint inList(grown.width() / 2, (size.height() + grown.height()) / 2);
-        m_x.movePointer(panel, inList);
-        const QRect listTop(0, first.top(), grown.width(), 3 * first.height());
-        const QImage pointed = steadyGrab(panel, listTop);
-        m_x.wheel(-3);
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(panel).copy(listTop) != pointed, 20000);
-        QVERIFY(steadyGrab(panel, all).save(screenshotPath(QStringLiteral("deck-pop-up-wheel.png"))));
+        if (grows) {
+            const QPoint inList(grown.width() / 2, (size.height() + grown.height()) / 2);
+            m_x.movePointer(panel, inList);
+            const QRect listTop(0, first.top(), grown.width(), 3 * first.height());
+            const QImage pointed = steadyGrab(panel, listTop);
+            m_x.wheel(-3);
+            QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(panel).copy(listTop) != pointed, 20000);
+            QVERIFY(steadyGrab(panel, all).save(screenshotPath(QStringLiteral("deck-pop-up-wheel-%1.png").arg(tag))));
+        }
         // The pointer off the list, whose entry under it would take the mark.
         m_x.movePointer(panel, QPoint(8, grown.height() - 8));
 
-        // End marks the last album and shows it, at the bottom of the list.
+        // End marks the last entry and shows it, at the bottom of the list.
         m_x.pressChord({QStringLiteral("End")});
         QRect last;
         const auto lastShown = [&] {
             last = highlightBand(m_x.grab(panel).copy(all));
-            return last.isValid() && last.top() > grown.height() * 3 / 4;
+            return last.isValid() && last.top() > first.top() + 3 * first.height()
+                && (!grows || last.top() > grown.height() * 3 / 4);
         };
         QTRY_VERIFY_WITH_TIMEOUT(lastShown(), 20000);
-        QVERIFY(steadyGrab(panel, all).save(screenshotPath(QStringLiteral("deck-pop-up-bottom.png"))));
+        QVERIFY(steadyGrab(panel, all).save(screenshotPath(QStringLiteral("deck-pop-up-bottom-%1.png").arg(tag))));
         QVERIFY(screen.contains(m_x.frameGeometry(panel)));
 
         // Return chooses it; the pop-up closes and the window is as small as before.
         m_x.pressChord({QStringLiteral("Return")});
-        QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("CardDeck")).toString(),
-                                  QStringLiteral("iPhoto: Album %1").arg(albums), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(run->setting(QStringLiteral("CardDeck")).toString(), stored, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.windowSize(panel), size, 20000);
-        QVERIFY(steadyGrab(panel, whole).save(screenshotPath(QStringLiteral("preferences-last-album.png"))));
-        qInfo("preferences %dx%d, %dx%d with the deck pop-up open", size.width(), size.height(), grown.width(),
-              grown.height());
+        QVERIFY(steadyGrab(panel, whole).save(screenshotPath(QStringLiteral("preferences-last-entry-%1.png").arg(tag))));
+        qInfo("%d albums: preferences %dx%d, %dx%d with the deck pop-up open", albums, size.width(), size.height(),
+              grown.width(), grown.height());
         closeGame(*run, window);
     }
 };
