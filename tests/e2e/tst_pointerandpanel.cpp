@@ -306,6 +306,9 @@ private slots:
         const QImage closed = steadyGrab(panel, whole);
         QVERIFY(closed.save(screenshotPath(QStringLiteral("preferences-%1.png").arg(tag))));
 
+        // The pointer in the screen's corner, away from the list: an entry under
+        // it would take the mark.
+        m_x.movePointer(panel, QPoint(1915, 1195) - m_x.screenPosition(panel));
         // Tab to the deck's drop-down (after the two steppers) and open it.
         for (int i = 0; i < 3; ++i)
             m_x.pressChord({QStringLiteral("Tab")});
@@ -320,11 +323,14 @@ private slots:
         const QSize grown = m_x.windowSize(panel);
         QCOMPARE(grown.width(), size.width());
         const QRect all(QPoint(0, 0), grown);
+        // Drawn in the window's new size (a loaded machine draws late): the
+        // entry in force is marked, right below the drop-down.
+        QTRY_VERIFY2_WITH_TIMEOUT(highlightBand(m_x.grab(panel).copy(all)).isValid(),
+                                  "no marked entry in the open list", 20000);
         const QImage top = steadyGrab(panel, all);
         QVERIFY(top.save(screenshotPath(QStringLiteral("deck-pop-up-top-%1.png").arg(tag))));
         const QRect screen(0, 0, 1920, 1200);
         QVERIFY2(screen.contains(m_x.frameGeometry(panel)), "the preferences window leaves the screen");
-        // The entry in force is marked, right below the drop-down.
         const QRect first = highlightBand(top);
         QVERIFY2(first.isValid() && first.top() < size.height(), "no marked entry at the top of the list");
 

@@ -65,16 +65,24 @@ int main(int argc, char *argv[])
     } else {
         manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         manager.setStandardOutputFile(QProcess::nullDevice());
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!manager.waitForStarted(20000)) {
-            std::fprintf(stderr, "under_window_manager: openbox does not start\n");
-            return 2;
-        }
-        // Generous: openbox starts slowly on a loaded machine.
+        // Generous: openbox starts slowly on a loaded machine. A manager that
+        // is just leaving (the previous test's) can make it give up at once:
+        // then it starts again.
         QElapsedTimer clock;
         clock.start();
         while (!managed(display)) {
-            if (clock.elapsed() > 60000 || manager.state() != QProcess::Running) {
+            if (manager.state() == QProcess::NotRunning) {
+                if (clock.elapsed() > 60000) {
+                    std::fprintf(stderr, "under_window_manager: openbox did not take over the display\n");
+                    return 2;
+                }
+                manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+                if (!manager.waitForStarted(20000)) {
+                    std::fprintf(stderr, "under_window_manager: openbox does not start\n");
+                    return 2;
+                }
+            }
+            if (clock.elapsed() > 60000) {
                 std::fprintf(stderr, "under_window_manager: openbox did not take over the display\n");
                 manager.kill();
                 manager.waitForFinished(5000);
@@ -84,7 +92,6 @@ int main(int argc, char *argv[])
         }
         std::fprintf(stderr, "under_window_manager: openbox manages the display %s\n", qgetenv("DISPLAY").constData());
     }
-    XCloseDisplay(display);
 
     QProcess test;
     test.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -108,6 +115,12 @@ int main(int argc, char *argv[])
             manager.kill();
             manager.waitForFinished(5000);
         }
+        // Gone from the display too, so that the next test's manager finds it free.
+        QElapsedTimer clock;
+        clock.start();
+        while (managed(display) && clock.elapsed() < 20000)
+            QThread::msleep(20);
     }
+    XCloseDisplay(display);
     return code;
 }
