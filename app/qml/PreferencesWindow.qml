@@ -180,10 +180,9 @@ Window {
                     window.controller.cardDeck_dropdown.selectEntry(index)
                     window.controller.carddeck_changed()
                 }
-                // Within the small window: as many entries as fit, the rest behind a
-                // scroll bar that shows there is more.
+                // As many entries as fit, the rest behind a scroll bar that shows
+                // there is more.
                 popup: Popup {
-                    objectName: "deckPopUp"
                     y: cardDeck_dropdown.height
                     width: cardDeck_dropdown.width
                     topMargin: 4
