@@ -21,7 +21,7 @@ Window {
     // manager refuses a size outside the limits it was last given.
     function fitContent() {
         const w = Math.ceil(panel.implicitWidth)
-        const h = Math.ceil(panel.implicitHeight)
+        const h = Math.ceil(panel.implicitHeight + deckPopUpRoom)
         minimumWidth = Math.min(minimumWidth, w)
         minimumHeight = Math.min(minimumHeight, h)
         maximumWidth = w
@@ -32,6 +32,30 @@ Window {
         height = h
     }
     Component.onCompleted: fitContent()
+
+    // A pop-up cannot leave its window, and the window is small: while the deck
+    // pop-up is open the window grows below the drop-down, as far as the screen
+    // allows, so that a long list of albums shows many entries at once.
+    readonly property int deckPopUpMaximum: 480
+    property real deckPopUpTop: 0
+    readonly property real deckPopUpFull: {
+        const list = cardDeck_dropdown.popup
+        return list.contentItem.implicitHeight + list.topPadding + list.bottomPadding
+    }
+    readonly property real deckPopUpWanted: {
+        const list = cardDeck_dropdown.popup
+        const screenRoom = Screen.virtualY + Screen.desktopAvailableHeight - y - deckPopUpTop - 48
+        return Math.max(0, Math.min(deckPopUpFull + list.bottomMargin, deckPopUpMaximum, screenRoom))
+    }
+    // A list that fits in the window as it is stays there, over the controls.
+    readonly property bool deckPopUpGrows: {
+        const list = cardDeck_dropdown.popup
+        return list.visible && deckPopUpFull + list.topMargin + list.bottomMargin > panel.implicitHeight
+            && deckPopUpTop + deckPopUpWanted > panel.implicitHeight
+    }
+    readonly property real deckPopUpRoom: deckPopUpGrows
+        ? Math.ceil(deckPopUpTop + deckPopUpWanted - panel.implicitHeight) : 0
+    onDeckPopUpRoomChanged: fitContent()
 
     // A typed value that was not committed is dropped when the window goes, so
     // the next opening shows the value in force.
@@ -46,9 +70,14 @@ Window {
         onActivated: window.close()
     }
 
+    // At the top, as high as its controls: the room a grown window gives the
+    // deck pop-up does not spread the rows.
     Pane {
         id: panel
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         padding: 24
         onImplicitWidthChanged: window.fitContent()
         onImplicitHeightChanged: window.fitContent()
@@ -151,22 +180,27 @@ Window {
                     window.controller.cardDeck_dropdown.selectEntry(index)
                     window.controller.carddeck_changed()
                 }
-                // Within the small window: as many entries as fit, the rest behind a
-                // scroll bar that shows there is more.
+                // As many entries as fit, the rest behind a scroll bar that shows
+                // there is more.
                 popup: Popup {
                     y: cardDeck_dropdown.height
                     width: cardDeck_dropdown.width
                     topMargin: 4
                     bottomMargin: 4
                     padding: 1
-                    height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
-                                     window.height - topMargin - bottomMargin)
+                    // Below the drop-down in the room the window is given, or within the window.
+                    height: Math.min(window.deckPopUpFull, window.deckPopUpGrows
+                                     ? window.height - window.deckPopUpTop - bottomMargin
+                                     : window.height - topMargin - bottomMargin)
+                    onAboutToShow: window.deckPopUpTop = cardDeck_dropdown.mapToItem(null, 0, cardDeck_dropdown.height).y
                     contentItem: ListView {
                         objectName: "deckList"
                         clip: true
                         implicitHeight: contentHeight
                         model: cardDeck_dropdown.delegateModel
                         currentIndex: cardDeck_dropdown.highlightedIndex
+                        // The entry the keys move to is in view at once.
+                        highlightMoveDuration: 0
                         boundsBehavior: Flickable.StopAtBounds
                         ScrollBar.vertical: ScrollBar {
                             objectName: "deckScrollBar"

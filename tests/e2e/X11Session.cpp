@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRect>
 #include <QThread>
+#include <cstdlib>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -391,4 +392,29 @@ void X11Session::click(Window window, const QPoint &point) const
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XFlush(m_display);
+}
+
+void X11Session::movePointer(Window window, const QPoint &point) const
+{
+    const QPoint at = screenPosition(window) + point;
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), at.x(), at.y(), CurrentTime);
+    XFlush(m_display);
+}
+
+void X11Session::wheel(int steps) const
+{
+    const unsigned int button = steps > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+    }
+    XFlush(m_display);
+}
+
+QPoint X11Session::screenPosition(Window window) const
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return QPoint(x, y);
 }

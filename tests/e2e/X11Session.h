@@ -53,6 +53,12 @@ public:
     void type(const QString &latinText) const;
     // Moves the pointer to the point inside the window and clicks the left button there.
     void click(Window window, const QPoint &point) const;
+    // Moves the pointer to the point inside the window, pressing nothing.
+    void movePointer(Window window, const QPoint &point) const;
+    // Turns the wheel where the pointer is: positive steps away from the user (up), negative down.
+    void wheel(int steps) const;
+    // Where the window's top-left corner is on the screen.
+    QPoint screenPosition(Window window) const;
 
     // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
     Window activeWindow() const;

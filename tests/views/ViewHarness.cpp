@@ -243,7 +243,9 @@ QImage ViewHarness::grab()
 
 QString ViewHarness::save(const QImage &image, const QString &name) const
 {
-    const QString folder = QStringLiteral(VIEWS_SCREENSHOT_DIR);
+    // A run under a window manager keeps its pictures apart.
+    const QString folder = qEnvironmentVariableIsEmpty("VENDRALO_SCREENSHOT_DIR")
+        ? QStringLiteral(VIEWS_SCREENSHOT_DIR) : qEnvironmentVariable("VENDRALO_SCREENSHOT_DIR");
     QDir().mkpath(folder);
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     image.save(path);

@@ -76,6 +76,7 @@ private slots:
     void endAndStartAgainByKeys();
     void returnActivatesButtons_data();
     void returnActivatesButtons();
+    void wholeWindowOnTheScreen();
 };
 
 void KeyboardPlayTest::wholeGameByKeys()
@@ -337,6 +338,45 @@ void KeyboardPlayTest::returnActivatesButtons()
         QVERIFY(wasActive && !h.game->isGameActive());
     else
         QVERIFY(h.game->bestTimeScores().isEmpty());
+}
+
+// On the screen as it is (a laptop's 1366 x 768 too), the window with its
+// frame, every card and the sidebar's controls can be seen while playing.
+void KeyboardPlayTest::wholeWindowOnTheScreen()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    const QRect screen = h.view->screen()->availableGeometry();
+    // A window manager frames the window after it is shown.
+    if (!qEnvironmentVariableIsEmpty("VENDRALO_WINDOW_MANAGER"))
+        QTRY_VERIFY_WITH_TIMEOUT(h.view->frameMargins().top() > 0, 20000);
+    const auto where = [&] {
+        const QRect f = h.view->frameGeometry();
+        return QStringLiteral("frame %1,%2 %3x%4 on %5x%6").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
+            .arg(screen.width()).arg(screen.height());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(h.view->frameGeometry()), qPrintable(where()), 20000);
+    QCOMPARE(h.view->size(), h.windowSize());
+
+    typeText(h.view.get(), QStringLiteral("Kim"));
+    QTest::keyClick(h.view.get(), Qt::Key_Return);
+    QVERIFY(h.game->isGameActive());
+    h.settle();
+    const QRectF inside(QPointF(0, 0), QSizeF(h.windowSize()));
+    const auto shown = [&](QQuickItem *item) {
+        return inside.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    };
+    const QList<QQuickItem *> cells = h.cells();
+    QCOMPARE(cells.size(), h.game->cards().size());
+    for (QQuickItem *cell : cells)
+        QVERIFY(shown(cell));
+    for (const char *name : {"endGameButton", "timeLine", "headerText"})
+        QVERIFY2(shown(h.item(name)), name);
+    // The last card, reached by keys, is turned where it can be seen.
+    moveTo(h, int(cells.size()) - 1);
+    QTest::keyClick(h.view.get(), Qt::Key_Space);
+    QVERIFY(h.game->cards().last().isFaceUp);
+    qInfo("%s", qPrintable(where()));
 }
 
 VIEWS_TEST_MAIN(KeyboardPlayTest)
