@@ -23,6 +23,7 @@
 #include "Services.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "BenchSupport.h"
 #include "StallMeter.h"
 #include "Worker.h"
 
@@ -48,31 +49,9 @@ Q_IMPORT_QML_PLUGIN(VendraloPlugin)
 
 namespace {
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        spin(1);
-    }
-    return true;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+using bench::median;
+using bench::spin;
+using bench::waitFor;
 
 double worst(const QList<double> &values)
 {
@@ -156,13 +135,8 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
     }
 
     QQuickView view;
-    installViews(*view.engine(), game, resources);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&game)}});
-    view.setSource(QUrl(QStringLiteral("qrc:/Vendralo/ContentView.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::loadContentView(view, game, resources))
         return 1;
-    view.resize(1580, 900);
 
     QElapsedTimer clock;
     clock.start();

@@ -24,6 +24,7 @@
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
+#include "BenchSupport.h"
 #include "StallMeter.h"
 #include "NotificationCenter.h"
 #include "PictureDecoding.h"
@@ -55,6 +56,8 @@
 #include <sched.h>
 
 namespace {
+
+using bench::median;
 
 const QString pngDeck = QStringLiteral("Png512");
 const QString photoDeck = QStringLiteral("Photos4000");
@@ -152,13 +155,6 @@ bool resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 // The game model on a private settings file, dealing from the fixture decks.

@@ -30,6 +30,7 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SoundEffects.h"
+#include "BenchSupport.h"
 #include "StallMeter.h"
 #include "UrlOpener.h"
 #include "Worker.h"
@@ -59,6 +60,10 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
 
+using bench::percentile;
+void wait(int ms) { bench::spin(ms); }
+bool waitFor(const std::function<bool()> &done, int timeoutMs) { return bench::waitFor(done, timeoutMs, 2); }
+
 QElapsedTimer &benchClock()
 {
     static QElapsedTimer timer = [] {
@@ -74,26 +79,6 @@ qint64 now()
     return benchClock().nsecsElapsed();
 }
 
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until done() holds, for at most timeoutMs.
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        wait(2);
-    }
-    return true;
-}
-
 // Items of the visual tree by name: the grid's delegates have no QObject parent.
 void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
 {
@@ -102,15 +87,6 @@ void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &ou
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
         collectItems(child, name, out);
-}
-
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype i = std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5));
-    return values.at(i);
 }
 
 struct Frame

@@ -15,6 +15,7 @@
 //   bench_frames [--moves N] [--resources DIR] [--no-sound] [--no-preload]
 //   bench_frames --game [--rounds N] [--resources DIR]   the whole game by X input (GameRun.cpp)
 // With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
+#include "BenchSupport.h"
 #include "AlertQueue.h"
 #include "GameRun.h"
 #include "InstallViews.h"
@@ -49,6 +50,9 @@ Q_IMPORT_QML_PLUGIN(VendraloPlugin)
 
 namespace {
 
+using bench::percentile;
+void wait(int ms) { bench::spin(ms); }
+
 struct Frame
 {
     qint64 syncStart = -1; // ns
@@ -63,22 +67,6 @@ struct FrameLog
     qint64 pendingSync = -1;
     bool renderThread = false;
 };
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype i = std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5));
-    return values.at(i);
-}
 
 struct Series
 {
@@ -180,13 +168,8 @@ int main(int argc, char *argv[])
     MemoryGame game(services);
 
     QQuickView view;
-    installViews(*view.engine(), game, resources);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&game)}});
-    view.setSource(QUrl(QStringLiteral("qrc:/Vendralo/ContentView.qml")));
-    if (view.status() != QQuickView::Ready)
+    if (!bench::loadContentView(view, game, resources))
         return 1;
-    view.resize(1580, 900);
 
     QElapsedTimer clock;
     clock.start();
@@ -287,8 +270,11 @@ int main(int argc, char *argv[])
             for (const Frame &f : std::as_const(log.frames)) {
                 if (f.swapped <= t0)
                     continue;
-                // Later on, an idle window draws nothing: its gaps are no stalls.
-                if (f.swapped - t0 <= qint64(pulseMs) * 1000000)
+                // Frames are due while the last pair turns and pulses, or until
+                // a new board is drawn (which snaps in); an idle window draws
+                // nothing, and its gaps are no stalls.
+                const bool due = stage.nextFrame < 0 && f.swapped - t0 <= qint64(pulseMs) * 1000000;
+                if (due)
                     stage.longestGap = std::max(stage.longestGap, (f.swapped - previous) / 1e6);
                 previous = f.swapped;
                 if (resetAt >= 0 && f.swapped > resetAt && stage.nextFrame < 0)
@@ -302,7 +288,7 @@ int main(int argc, char *argv[])
     wait(500);
     clearBoard(gameEnd);     // the last pair of the last round
     const auto printStage = [](const char *name, const Stage &s) {
-        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap in the %d ms after the tap %.2f ms, next frame %.2f ms after the deal is done (-1: no deal)\n",
+        std::printf("%s: tap %.2f ms on the GUI thread, longest frame gap in the %d ms after the tap (until a new board is drawn) %.2f ms, next frame %.2f ms after the deal is done (-1: no deal)\n",
                     name, s.call, pulseMs, s.longestGap, s.nextFrame);
     };
 

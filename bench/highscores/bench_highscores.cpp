@@ -16,6 +16,7 @@
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
+#include "BenchSupport.h"
 #include "StallMeter.h"
 #include "NotificationCenter.h"
 #include "Scheduler.h"
@@ -45,6 +46,8 @@ Q_IMPORT_QML_PLUGIN(VendraloPlugin)
 Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
+
+using bench::median;
 
 class NoOpener final : public UrlOpener
 {
@@ -84,12 +87,6 @@ QList<HighscoreEntry> history(int count)
         entries.append(e);
     }
     return entries;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 

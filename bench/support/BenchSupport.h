@@ -1,0 +1,70 @@
+#pragma once
+
+// What the benchmarks share: waiting in the event loop, and the figures they print.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QQuickView>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+
+#include "InstallViews.h"
+#include "MemoryGame.h"
+
+namespace bench {
+
+// Runs the event loop for ms milliseconds.
+inline void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until done() holds, for at most timeoutMs.
+inline bool waitFor(const std::function<bool()> &done, int timeoutMs, int stepMs = 1)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        spin(stepMs);
+    }
+    return true;
+}
+
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+inline double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype i = std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5));
+    return values.at(i);
+}
+
+// The game's content view at the largest board's window size; false if it did not load.
+inline bool loadContentView(QQuickView &view, MemoryGame &game, const QString &resources)
+{
+    installViews(*view.engine(), game, resources);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&game)}});
+    view.setSource(QUrl(QStringLiteral("qrc:/Vendralo/ContentView.qml")));
+    if (view.status() != QQuickView::Ready)
+        return false;
+    view.resize(1580, 900);
+    return true;
+}
+
+} // namespace bench
