@@ -134,10 +134,6 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
         return 1;
     }
 
-    QQuickView view;
-    if (!bench::loadContentView(view, game, resources))
-        return 1;
-
     QElapsedTimer clock;
     clock.start();
     // Frames of the GUI thread's loop (software and basic loops); the check
@@ -149,6 +145,10 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
     int framesSinceApplied = 0;
     qint64 appliedAt = -1;
     QList<QUuid> previous;
+    // Declared after what its frames write to, so that it goes first.
+    QQuickView view;
+    if (!bench::loadContentView(view, game, resources))
+        return 1;
     QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] {
         if (measuring && appliedAt >= 0 && shownAt < 0)
             readyInFrame = everyPictureReady(view.rootObject(), game.cards());

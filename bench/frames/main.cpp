@@ -167,13 +167,14 @@ int main(int argc, char *argv[])
         SoundEffects::preload(&audio, resources);
     MemoryGame game(services);
 
-    QQuickView view;
-    if (!bench::loadContentView(view, game, resources))
-        return 1;
-
+    // The log and its clock outlive the view: its render thread writes to them to the end.
     QElapsedTimer clock;
     clock.start();
     FrameLog log;
+
+    QQuickView view;
+    if (!bench::loadContentView(view, game, resources))
+        return 1;
     QThread *guiThread = QThread::currentThread();
     QObject::connect(&view, &QQuickWindow::beforeSynchronizing, &view, [&] {
         QMutexLocker lock(&log.mutex);
