@@ -419,9 +419,9 @@ void PicturesFolderTest::namesThatAreNotUtf8AreFound()
     savePictureAtBytes(root + "/M\xfcller.jpg");
     QVERIFY(QDir().mkpath(m_root + QStringLiteral("/Zoo")));
     savePictureAtBytes(root + "/Zoo/L\xf6we.jpg");
-    QVERIFY(::mkdir(root + "/B\xfccher", 0755) == 0);
+    QVERIFY(::mkdir(root + "/B\xfc" "cher", 0755) == 0);
     for (int i = 0; i < 6; ++i)
-        savePictureAtBytes(root + "/B\xfccher/Seite " + QByteArray::number(i) + "\xe9.jpg");
+        savePictureAtBytes(root + "/B\xfc" "cher/Seite " + QByteArray::number(i) + "\xe9.jpg");
     PicturesFolderLibrary library(m_settings.get(), m_root);
 
     const QStringList assets = library.imageAssets();
@@ -430,7 +430,7 @@ void PicturesFolderTest::namesThatAreNotUtf8AreFound()
         QCOMPARE(library.requestImage(asset, QSize(512, 512)).size(), QSize(30, 30));
 
     // The album is shown, and found again, by its name as Qt reads it.
-    const QString title = QFile::decodeName(QByteArray("B\xfccher"));
+    const QString title = QFile::decodeName(QByteArray("B\xfc" "cher"));
     QStringList titles;
     for (const PhotoAlbum &album : library.userAlbums())
         titles.append(album.title.value_or(QString()));
@@ -452,10 +452,10 @@ void PicturesFolderTest::fileNamesKeepEveryByte_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("ASCII") << QByteArray("picture 1.png");
-    QTest::newRow("UTF-8") << QByteArray("B\xc3\xbccher \xf0\x9f\x98\x80.jpg");
+    QTest::newRow("UTF-8") << QByteArray("B\xc3\xbc" "cher \xf0\x9f\x98\x80.jpg");
     QTest::newRow("Latin-1") << QByteArray("M\xfcller.jpg");
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80\xed\xb2\x80.png");
-    QTest::newRow("overlong slash") << QByteArray("a\xc0\xafb.png");
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b.png");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80.png");
     QTest::newRow("cut short") << QByteArray("x\xe2\x82");
     // U+10080 is written with the low surrogate U+DC80, which also stands for a kept 0x80.

@@ -221,7 +221,7 @@ void HighscoreRankingTest::matchesTheFullSort()
 {
     QFETCH(QList<HighscoreEntry>, entries);
     QFETCH(qsizetype, limit);
-    for (const QString mode : {QStringLiteral("solo"), QStringLiteral("versus"), QStringLiteral("Solo")}) {
+    for (const QString &mode : {QStringLiteral("solo"), QStringLiteral("versus"), QStringLiteral("Solo")}) {
         for (qint64 layout = 0; layout <= 4; ++layout) {
             for (qint64 rounds = 1; rounds <= 3; ++rounds) {
                 const HighscoreLists expected = fullSortRanking(entries, layout, rounds, mode, limit);
