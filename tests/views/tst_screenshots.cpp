@@ -726,6 +726,7 @@ void ScreenshotTest::versusWithLongNames()
     // Before the game the header asks for what versus mode needs.
     QCOMPARE(h.item("headerText")->property("text").toString(), Localization::text("enter_player_names"));
     h.game->startNewGame();
+    h.settle(16); // the board is drawn before a player can turn a card
     // Player one finds two pairs, misses, and it is player two's turn.
     for (int round = 0; round < 2; ++round) {
         int first = 0;
