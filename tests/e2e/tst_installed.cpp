@@ -1,3 +1,4 @@
+#include "GameProcess.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -14,13 +15,7 @@ class TestInstalledGame : public QObject
 {
     Q_OBJECT
 
-    struct Run
-    {
-        QTemporaryDir home;
-        QProcess process;
-        QString settingsFile() const { return home.path() + QStringLiteral("/config/Vendralo/Vendralo.ini"); }
-        QVariant setting(const QString &key) const { return QSettings(settingsFile(), QSettings::IniFormat).value(key); }
-    };
+    using Run = GameProcess;
 
     QTemporaryDir m_prefix;
     X11Session m_x;
@@ -28,20 +23,9 @@ class TestInstalledGame : public QObject
 
     std::unique_ptr<Run> launch(const QMap<QString, QVariant> &settings)
     {
-        auto run = std::make_unique<Run>();
-        const QString home = run->home.path();
-        QProcessEnvironment env = m_session->environmentFor(home);
-        QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
-        if (!settings.isEmpty()) {
-            QSettings ini(run->settingsFile(), QSettings::IniFormat);
-            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-                ini.setValue(it.key(), it.value());
-        }
-        env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
-        run->process.setProcessEnvironment(env);
-        run->process.setProcessChannelMode(QProcess::ForwardedChannels);
-        run->process.start(game(), {});
-        return run;
+        return startGame(*m_session, game(), settings, [this](GameProcess &, QProcessEnvironment &env) {
+            env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
+        });
     }
 
     QString game() const { return m_prefix.path() + QStringLiteral("/bin/vendralo"); }
@@ -69,20 +53,7 @@ class TestInstalledGame : public QObject
     }
 
     // The main window once it is on screen and drawn.
-    Window mainWindow(Run &run)
-    {
-        Window found = 0;
-        const auto drawn = [&] {
-            const QList<Window> windows = m_session->viewableWindowsOf(run.process.processId());
-            if (windows.isEmpty() || !X11Session::hasContent(m_session->grab(windows.first())))
-                return false;
-            found = windows.first();
-            return true;
-        };
-        // Generous: a cold start on a busy two-core machine can take many seconds.
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 60000); }();
-        return found;
-    }
+    Window mainWindow(Run &run) { return drawnMainWindow(*m_session, run); }
 
     void closeAndCheck(Run &run, Window window)
     {

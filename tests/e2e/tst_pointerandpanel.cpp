@@ -1,3 +1,4 @@
+#include "GameProcess.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -15,55 +16,23 @@ class TestPointerAndPanel : public QObject
 {
     Q_OBJECT
 
-    struct Run
-    {
-        QTemporaryDir home;
-        QProcess process;
-        QString settingsFile() const { return home.path() + QStringLiteral("/config/Vendralo/Vendralo.ini"); }
-        QVariant setting(const QString &key) const { return QSettings(settingsFile(), QSettings::IniFormat).value(key); }
-        QString pictures() const { return home.path() + QStringLiteral("/Pictures"); }
-        ~Run()
-        {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished(5000);
-            }
-        }
-    };
+    using Run = GameProcess;
 
     X11Session m_x;
 
     std::unique_ptr<Run> launch(const QMap<QString, QVariant> &settings,
                                 const std::function<void(const QString &pictures)> &fillPictures = {})
     {
-        auto run = std::make_unique<Run>();
-        QProcessEnvironment env = m_x.environmentFor(run->home.path());
-        if (fillPictures)
-            fillPictures(run->pictures());
-        QDir().mkpath(run->home.path() + QStringLiteral("/config/Vendralo"));
-        {
-            QSettings ini(run->settingsFile(), QSettings::IniFormat);
-            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-                ini.setValue(it.key(), it.value());
-        }
-        run->process.setProcessEnvironment(env);
-        run->process.setProcessChannelMode(QProcess::ForwardedChannels);
-        run->process.start(QStringLiteral(VENDRALO_GAME), {});
-        return run;
+        return startGame(m_x, QStringLiteral(VENDRALO_GAME), settings, [&](GameProcess &run, QProcessEnvironment &) {
+            if (fillPictures)
+                fillPictures(run.home.path() + QStringLiteral("/Pictures"));
+        });
     }
 
     // The main window once it is drawn and has the keyboard.
     Window mainWindow(Run &run)
     {
-        Window found = 0;
-        const auto drawn = [&] {
-            const QList<Window> windows = m_x.viewableWindowsOf(run.process.processId());
-            if (windows.isEmpty() || !X11Session::hasContent(m_x.grab(windows.first())))
-                return false;
-            found = windows.first();
-            return true;
-        };
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 60000); }();
+        const Window found = drawnMainWindow(m_x, run);
         if (found)
             [&] { QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), found, 20000); }();
         return found;
