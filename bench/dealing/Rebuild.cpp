@@ -49,6 +49,7 @@ Q_IMPORT_QML_PLUGIN(VendraloPlugin)
 
 namespace {
 
+using bench::collectItems;
 using bench::median;
 using bench::spin;
 using bench::waitFor;
@@ -56,15 +57,6 @@ using bench::waitFor;
 double worst(const QList<double> &values)
 {
     return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
-{
-    if (item->objectName() == name)
-        out.append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        collectItems(child, name, out);
 }
 
 // Every card of the model has a picture Image that has loaded its picture.

@@ -60,6 +60,7 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
 
+using bench::collectItems;
 using bench::percentile;
 void wait(int ms) { bench::spin(ms); }
 bool waitFor(const std::function<bool()> &done, int timeoutMs) { return bench::waitFor(done, timeoutMs, 2); }
@@ -77,16 +78,6 @@ QElapsedTimer &benchClock()
 qint64 now()
 {
     return benchClock().nsecsElapsed();
-}
-
-// Items of the visual tree by name: the grid's delegates have no QObject parent.
-void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
-{
-    if (item->objectName() == name)
-        out.append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        collectItems(child, name, out);
 }
 
 struct Frame

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <QUrl>
@@ -52,6 +53,16 @@ inline double percentile(QList<double> values, double p)
     std::sort(values.begin(), values.end());
     const qsizetype i = std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5));
     return values.at(i);
+}
+
+// Items of the visual tree by name: the grid's delegates have no QObject parent.
+inline void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+{
+    if (item->objectName() == name)
+        out.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectItems(child, name, out);
 }
 
 // The game's content view at the largest board's window size; false if it did not load.
