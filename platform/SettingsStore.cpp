@@ -9,10 +9,10 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 #include <sys/stat.h>
 
@@ -78,58 +78,66 @@ struct SettingsStore::Stamp
 };
 
 
-// The thread that writes the user's file back. Each write reads the file
+// Writes the user's file back, off the GUI thread. Each write reads the file
 // under its lock, puts every change queued since the last write on top and
 // replaces the file atomically, so changes of another process in between are
-// kept and a burst of changes becomes one write.
+// kept and a burst of changes becomes one write. The writes run on threads
+// shared by every store of the process, which live as long as it does: a
+// thread started and ended with each store costs more than the write, and a
+// thread that is still ending when the process exits trips LeakSanitizer.
 struct SettingsStore::Writer
 {
-    explicit Writer(const QString &path) : path(path), thread([this] { run(); }) {}
+    explicit Writer(const QString &path) : path(path) {}
     ~Writer()
     {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        thread.join();
+        // The drain still running refers to this writer; it writes what is queued first.
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return !scheduled; });
     }
 
     void queue(const QString &key, const std::optional<QVariant> &value, quint64 sequence)
     {
-        {
-            std::lock_guard lock(mutex);
-            queued[key] = value;
-            queuedSequence = sequence;
+        std::lock_guard lock(mutex);
+        queued[key] = value;
+        queuedSequence = sequence;
+        if (!scheduled) {
+            scheduled = true;
+            writerThreads().start([this] { drain(); });
         }
-        wake.notify_all();
     }
 
     void waitIdle()
     {
         std::unique_lock lock(mutex);
-        done.wait(lock, [this] { return queued.empty() && !busy; });
+        done.wait(lock, [this] { return !scheduled; });
     }
 
-    void run()
+    static QThreadPool &writerThreads()
+    {
+        // Never destroyed: its threads wait for work until the process ends.
+        static QThreadPool *const pool = [] {
+            auto *threads = new QThreadPool;
+            threads->setMaxThreadCount(2);
+            threads->setExpiryTimeout(-1);
+            return threads;
+        }();
+        return *pool;
+    }
+
+    void drain()
     {
         std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return stopping || !queued.empty(); });
-            if (queued.empty())
-                return; // stopping, and nothing left to write
+        while (!queued.empty()) {
             Changes changes = std::exchange(queued, {});
             // Changes whose write failed go with the next one, as they live on in the session.
             changes.merge(failed);
             failed.clear();
             const quint64 sequence = queuedSequence;
             const Stamp known = knownStamp;
-            busy = true;
             lock.unlock();
             Stamp before;
             const std::optional<Stamp> after = write(changes, before);
             lock.lock();
-            busy = false;
             if (after) {
                 writtenSequence = sequence;
                 written = *after;
@@ -141,9 +149,10 @@ struct SettingsStore::Writer
                 for (auto &[key, value] : changes)
                     failed.try_emplace(key, value); // newer queued ones win
             }
-            if (queued.empty())
-                done.notify_all();
         }
+        // Last: once this is seen, the writer may go.
+        scheduled = false;
+        done.notify_all();
     }
 
     // The file's stamp after the write, or nothing when it was not written.
@@ -193,7 +202,6 @@ struct SettingsStore::Writer
     int generation = 0;
 
     std::mutex mutex;
-    std::condition_variable wake; // a change was queued, or the store goes
     std::condition_variable done; // the queue has been written
     Changes queued;
     Changes failed;
@@ -202,11 +210,8 @@ struct SettingsStore::Writer
     std::optional<Stamp> written; // the file as the last write left it
     bool foreign = false;
     Stamp knownStamp; // the file as the store or the writer last saw it
-    bool busy = false;
-    bool stopping = false;
+    bool scheduled = false; // a drain is queued or running on the writer threads
     int writes = 0;
-
-    std::thread thread; // last: starts once the rest is ready
 };
 
 namespace {
@@ -257,7 +262,7 @@ SettingsStore::~SettingsStore()
             }
         }
     }
-    // The writer writes what is queued before its thread ends.
+    // The writer writes what is queued before it goes.
     m_writer.reset();
 }
 
