@@ -182,7 +182,14 @@ CardPictureProvider::CardPictureProvider(CardListModel *cards) : m_cards(cards)
     takePictures();
     // Connected before any view, so these run before the views ask for the new pictures.
     QObject::connect(cards, &QAbstractItemModel::modelReset, this, &CardPictureProvider::takePictures);
-    QObject::connect(cards, &QAbstractItemModel::dataChanged, this, &CardPictureProvider::takePictures);
+    // A card turned or found keeps its picture: only a change of every role (a
+    // new board over the old rows) or of the cards' ids and pictures counts.
+    QObject::connect(cards, &QAbstractItemModel::dataChanged, this,
+                     [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                         if (roles.isEmpty() || roles.contains(CardListModel::IdRole)
+                             || roles.contains(CardListModel::ImageSourceRole))
+                             takePictures();
+                     });
     QObject::connect(cards, &QAbstractItemModel::rowsInserted, this, &CardPictureProvider::takePictures);
     QObject::connect(cards, &QAbstractItemModel::rowsRemoved, this, &CardPictureProvider::takePictures);
 }
@@ -199,8 +206,7 @@ void CardPictureProvider::takePictures()
     QHash<QString, std::shared_ptr<const QImage>> pictures;
     const QList<MemoryCard> &cards = m_cards->cards();
     pictures.reserve(cards.size());
-    // The two cards of a pair share one copy. A flag's change finds every
-    // picture already taken and keeps it.
+    // The two cards of a pair share one copy; a picture already taken is kept.
     QHash<qint64, std::shared_ptr<const QImage>> byPicture;
     {
         QMutexLocker lock(&m_mutex);
