@@ -65,16 +65,75 @@ int ignoreErrors(Display *, XErrorEvent *)
 
 X11Session::~X11Session()
 {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(5000))
+            m_windowManager.kill();
+        m_windowManager.waitForFinished(5000);
+        // Gone from the display too, so that a later manager on it finds it free.
+        QElapsedTimer clock;
+        clock.start();
+        while (m_display && windowManagerRuns() && clock.elapsed() < 20000)
+            QThread::msleep(20);
+    }
     if (m_display)
         XCloseDisplay(m_display);
-    for (QProcess *process : {&m_windowManager, &m_server}) {
-        if (process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(5000);
     }
+}
+
+bool X11Session::attach(QString *error)
+{
+    m_displayName = qEnvironmentVariable("DISPLAY");
+    m_display = XOpenDisplay(nullptr);
+    if (!m_display) {
+        *error = QStringLiteral("cannot open display ") + m_displayName;
+        return false;
+    }
+    XSetErrorHandler(ignoreErrors);
+    return true;
+}
+
+bool X11Session::windowManagerRuns() const
+{
+    // The root names a check window, and it exists (a manager that has gone leaves the name behind).
+    const QList<unsigned long> check = cardinals(m_display, DefaultRootWindow(m_display),
+                                                 atom(m_display, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW);
+    XWindowAttributes attributes;
+    return check.size() == 1 && XGetWindowAttributes(m_display, check.first(), &attributes) != 0;
+}
+
+bool X11Session::startWindowManager(QString *error)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_displayName);
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    // Generous: openbox starts slowly on a loaded machine. A manager that is
+    // just leaving the display (a previous test's) can make it give up at
+    // once: then it starts again.
+    QElapsedTimer clock;
+    clock.start();
+    while (!windowManagerRuns()) {
+        if (clock.elapsed() > 60000) {
+            *error = QStringLiteral("openbox did not take over the display");
+            return false;
+        }
+        if (m_windowManager.state() == QProcess::NotRunning) {
+            m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            if (!m_windowManager.waitForStarted(20000)) {
+                *error = QStringLiteral("openbox does not start: ") + m_windowManager.errorString();
+                return false;
+            }
+        }
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 bool X11Session::start(const QSize &screen, bool withWindowManager, QString *error)
@@ -106,30 +165,7 @@ bool X11Session::start(const QSize &screen, bool withWindowManager, QString *err
         return false;
     }
     XSetErrorHandler(ignoreErrors);
-    if (!withWindowManager)
-        return true;
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_displayName);
-    m_windowManager.setProcessEnvironment(env);
-    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!m_windowManager.waitForStarted(10000)) {
-        *error = QStringLiteral("openbox does not start: ") + m_windowManager.errorString();
-        return false;
-    }
-    // The window manager is in charge once it announces itself on the root window.
-    const Atom check = atom(m_display, "_NET_SUPPORTING_WM_CHECK");
-    clock.restart();
-    while (cardinals(m_display, DefaultRootWindow(m_display), check, XA_WINDOW).isEmpty()) {
-        if (clock.elapsed() > 20000 || m_windowManager.state() != QProcess::Running) {
-            *error = QStringLiteral("openbox did not take over the display");
-            return false;
-        }
-        QThread::msleep(20);
-    }
-    return true;
+    return !withWindowManager || startWindowManager(error);
 }
 
 QList<Window> X11Session::viewableWindowsOf(qint64 pid) const

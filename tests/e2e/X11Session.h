@@ -27,6 +27,11 @@ public:
 
     // Starts the server (and openbox); false with a description on failure.
     bool start(const QSize &screen, bool withWindowManager, QString *error);
+    // Uses the server of $DISPLAY instead, which goes on after this session.
+    bool attach(QString *error);
+    // Starts openbox and waits until it manages the display; it stops with the session.
+    bool startWindowManager(QString *error);
+    bool windowManagerRuns() const;
     QString displayName() const { return m_displayName; }
     Display *display() const { return m_display; }
 
