@@ -152,14 +152,8 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
         if (readyInFrame)
             shownAt = clock.nsecsElapsed();
     }, Qt::DirectConnection);
-    const auto boardIds = [&] {
-        QList<QUuid> ids;
-        for (const MemoryCard &card : game.cards())
-            ids.append(card.id);
-        return ids;
-    };
     const auto noteApplied = [&] {
-        if (measuring && appliedAt < 0 && game.cards().size() == 40 && boardIds() != previous)
+        if (measuring && appliedAt < 0 && game.cards().size() == 40 && bench::boardIds(game) != previous)
             appliedAt = clock.nsecsElapsed();
     };
     // Whichever way the model announces a new board.
@@ -216,7 +210,7 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
         double stall = 0;   // longest GUI-thread gap from the deal start to the board shown
     };
     const auto timeDeal = [&](Deal &out) {
-        previous = boardIds();
+        previous = bench::boardIds(game);
         appliedAt = -1;
         shownAt = -1;
         readyInFrame = false;

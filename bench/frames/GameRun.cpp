@@ -353,12 +353,6 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
     QList<double> tapLatency;
     QList<qint64> roundChanges; // when each new board reached the model
     QList<QUuid> previousBoard;
-    const auto boardIds = [&] {
-        QList<QUuid> ids;
-        for (const MemoryCard &card : game.cards())
-            ids.append(card.id);
-        return ids;
-    };
     // The cells on show for the model's current cards, by card id.
     const auto cells = [&] {
         QHash<QUuid, QQuickItem *> found;
@@ -406,7 +400,7 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
     for (int round = 1; round <= options.rounds; ++round) {
         // The round's board in the model and on the screen, every cell in place.
         const bool ready = waitFor([&] {
-            const QList<QUuid> ids = boardIds();
+            const QList<QUuid> ids = bench::boardIds(game);
             if (ids.size() != 40 || ids == previousBoard || !game.isGameActive())
                 return false;
             const QHash<QUuid, QQuickItem *> shown = cells();
@@ -419,7 +413,7 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
             return 1;
         }
         roundChanges.append(now());
-        previousBoard = boardIds();
+        previousBoard = bench::boardIds(game);
         wait(300); // the player looks at the new board
 
         QHash<QUuid, QList<QUuid>> pairs;

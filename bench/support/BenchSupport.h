@@ -65,6 +65,15 @@ inline void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem
         collectItems(child, name, out);
 }
 
+// The ids of the model's cards: a new board has other ids.
+inline QList<QUuid> boardIds(const MemoryGame &game)
+{
+    QList<QUuid> ids;
+    for (const MemoryCard &card : game.cards())
+        ids.append(card.id);
+    return ids;
+}
+
 // The game's content view at the largest board's window size; false if it did not load.
 inline bool loadContentView(QQuickView &view, MemoryGame &game, const QString &resources)
 {
