@@ -18,6 +18,8 @@ FocusScope {
     property string newestLegend
     // The value as the axis shows it.
     property var formatValue: function(v) { return String(Math.round(v)) }
+    // Values are seconds: the scale ends on whole minutes or a part of one.
+    property bool timeScale: false
     property color lineColor: Theme.blue
     property color stepColor: Theme.label
     property color newestColor: Theme.red
@@ -29,13 +31,22 @@ FocusScope {
     Accessible.focusable: true
 
     readonly property int fontPixels: 12
+    // Quieter than the labels, with contrast to spare on either palette.
+    readonly property color textColor: Theme.withAlpha(Theme.label, 0.75)
     readonly property real topValue: {
         let top = 0
         for (const v of values)
             top = Math.max(top, v)
         for (const v of steps)
             top = Math.max(top, v)
-        return niceCeiling(top)
+        return timeScale ? timeCeiling(top) : niceCeiling(top)
+    }
+    // The half and the top of the scale on whole seconds, and on whole minutes from two minutes on.
+    function timeCeiling(v) {
+        for (const s of [10, 20, 30, 40, 60, 90, 120, 180, 240, 300, 600, 900, 1200, 1800, 3600])
+            if (s >= v)
+                return s
+        return Math.ceil(v / 3600) * 3600
     }
     // 1, 2 or 5 times a power of ten (whole minutes for times above two minutes), at least 1.
     function niceCeiling(v) {
@@ -72,7 +83,7 @@ FocusScope {
             ctx.font = chart.fontPixels + "px sans-serif"
             ctx.lineWidth = 1
             ctx.strokeStyle = Theme.withAlpha(Theme.label, 0.25)
-            ctx.fillStyle = Theme.secondaryLabel
+            ctx.fillStyle = chart.textColor
             ctx.textBaseline = "middle"
             ctx.textAlign = "right"
             for (const f of [0, 0.5, 1]) {
@@ -156,17 +167,23 @@ FocusScope {
         property bool dashed: false
         property bool dot: false
         spacing: 6
-        Rectangle {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            width: entry.dot ? 10 : 18
-            height: entry.dot ? 10 : (entry.dashed ? 1.5 : 2)
-            radius: entry.dot ? 5 : 0
-            color: entry.swatch
+            spacing: 2
+            Repeater {
+                model: entry.dot ? 1 : (entry.dashed ? 3 : 1)
+                Rectangle {
+                    width: entry.dot ? 10 : (entry.dashed ? 4.67 : 18)
+                    height: entry.dot ? 10 : 2
+                    radius: entry.dot ? 5 : 0
+                    color: entry.swatch
+                }
+            }
         }
         Label {
             text: entry.text
             textFormat: Text.PlainText
-            color: Theme.secondaryLabel
+            color: chart.textColor
             font.pixelSize: chart.fontPixels
         }
     }

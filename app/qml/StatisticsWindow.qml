@@ -18,6 +18,20 @@ Window {
     height: 680
     minimumWidth: 520
     minimumHeight: 480
+    // The controls take the one palette too.
+    palette.window: Theme.palette.window
+    palette.windowText: Theme.palette.windowText
+    palette.base: Theme.palette.base
+    palette.alternateBase: Theme.palette.alternateBase
+    palette.text: Theme.palette.text
+    palette.button: Theme.palette.button
+    palette.buttonText: Theme.palette.buttonText
+    palette.highlight: Theme.palette.highlight
+    palette.highlightedText: Theme.palette.highlightedText
+    palette.mid: Theme.palette.mid
+    palette.dark: Theme.palette.dark
+    palette.light: Theme.palette.light
+    palette.shadow: Theme.palette.shadow
 
     onVisibleChanged: window.statistics.active = visible
 
@@ -60,9 +74,10 @@ Window {
             }
         }
 
+        // Wraps in narrow windows; the gaps are the figures' own padding, so
+        // that wrapped rows stay close.
         Flow {
             Layout.fillWidth: true
-            spacing: 24
             visible: window.statistics.gamesPlayed > 0
             Figure { objectName: "gamesPlayed"; text: window.statistics.gamesPlayedText }
             Figure { objectName: "bestTime"; text: window.statistics.bestTimeText }
@@ -95,6 +110,7 @@ Window {
             stepLegend: qsTrId("statistics_legend_best")
             newestLegend: qsTrId("statistics_legend_newest")
             formatValue: v => window.statistics.formatTime(v)
+            timeScale: true
         }
         StatisticsChart {
             objectName: "failuresChart"
@@ -194,6 +210,8 @@ Window {
     }
 
     component Figure: Label {
+        rightPadding: 28
+        bottomPadding: 4
         textFormat: Text.PlainText
         color: Theme.label
         font.pixelSize: 15

@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Median des letzten Spiels: %1</numerusform>
+            <numerusform>Median des letzten %n Spiels: %1</numerusform>
             <numerusform>Median der letzten %n Spiele: %1</numerusform>
         </translation>
     </message>

@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Median of the last game: %1</numerusform>
+            <numerusform>Median of the last %n game: %1</numerusform>
             <numerusform>Median of the last %n games: %1</numerusform>
         </translation>
     </message>
@@ -998,21 +998,21 @@
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>trend improving by %1 s over the last game</numerusform>
+            <numerusform>trend improving by %1 s over the last %n</numerusform>
             <numerusform>trend improving by %1 s over the last %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>trend slower by %1 s over the last game</numerusform>
+            <numerusform>trend slower by %1 s over the last %n</numerusform>
             <numerusform>trend slower by %1 s over the last %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
         <source>trend steady over the last %n</source>
         <translation>
-            <numerusform>trend steady over the last game</numerusform>
+            <numerusform>trend steady over the last %n</numerusform>
             <numerusform>trend steady over the last %n</numerusform>
         </translation>
     </message>

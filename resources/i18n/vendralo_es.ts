@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Mediana de la última partida: %1</numerusform>
+            <numerusform>Mediana de la última %n partida: %1</numerusform>
             <numerusform>Mediana de las últimas %n partidas: %1</numerusform>
         </translation>
     </message>
@@ -998,21 +998,21 @@
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendencia: %1 s más rápido en la última</numerusform>
+            <numerusform>tendencia: %1 s más rápido en la última %n</numerusform>
             <numerusform>tendencia: %1 s más rápido en las últimas %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendencia: %1 s más lento en la última</numerusform>
+            <numerusform>tendencia: %1 s más lento en la última %n</numerusform>
             <numerusform>tendencia: %1 s más lento en las últimas %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
         <source>trend steady over the last %n</source>
         <translation>
-            <numerusform>tendencia estable en la última</numerusform>
+            <numerusform>tendencia estable en la última %n</numerusform>
             <numerusform>tendencia estable en las últimas %n</numerusform>
         </translation>
     </message>

@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Médiane de la dernière partie : %1</numerusform>
+            <numerusform>Médiane de la dernière partie (%n) : %1</numerusform>
             <numerusform>Médiane des %n dernières parties : %1</numerusform>
         </translation>
     </message>
@@ -998,21 +998,21 @@
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendance : %1 s plus rapide sur la dernière</numerusform>
+            <numerusform>tendance : %1 s plus rapide sur la dernière (%n)</numerusform>
             <numerusform>tendance : %1 s plus rapide sur les %n dernières</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendance : %1 s plus lent sur la dernière</numerusform>
+            <numerusform>tendance : %1 s plus lent sur la dernière (%n)</numerusform>
             <numerusform>tendance : %1 s plus lent sur les %n dernières</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
         <source>trend steady over the last %n</source>
         <translation>
-            <numerusform>tendance stable sur la dernière</numerusform>
+            <numerusform>tendance stable sur la dernière (%n)</numerusform>
             <numerusform>tendance stable sur les %n dernières</numerusform>
         </translation>
     </message>

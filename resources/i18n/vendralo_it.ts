@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Mediana dell'ultima partita: %1</numerusform>
+            <numerusform>Mediana dell'ultima %n partita: %1</numerusform>
             <numerusform>Mediana delle ultime %n partite: %1</numerusform>
         </translation>
     </message>
@@ -998,21 +998,21 @@
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendenza: %1 s più veloce nell'ultima</numerusform>
+            <numerusform>tendenza: %1 s più veloce nell'ultima %n</numerusform>
             <numerusform>tendenza: %1 s più veloce nelle ultime %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendenza: %1 s più lento nell'ultima</numerusform>
+            <numerusform>tendenza: %1 s più lento nell'ultima %n</numerusform>
             <numerusform>tendenza: %1 s più lento nelle ultime %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
         <source>trend steady over the last %n</source>
         <translation>
-            <numerusform>tendenza stabile nell'ultima</numerusform>
+            <numerusform>tendenza stabile nell'ultima %n</numerusform>
             <numerusform>tendenza stabile nelle ultime %n</numerusform>
         </translation>
     </message>

@@ -962,7 +962,7 @@
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Mediaan van het laatste spel: %1</numerusform>
+            <numerusform>Mediaan van het laatste %n spel: %1</numerusform>
             <numerusform>Mediaan van de laatste %n spellen: %1</numerusform>
         </translation>
     </message>
@@ -998,21 +998,21 @@
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>trend: %1 s sneller over de laatste</numerusform>
+            <numerusform>trend: %1 s sneller over de laatste %n</numerusform>
             <numerusform>trend: %1 s sneller over de laatste %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>trend: %1 s langzamer over de laatste</numerusform>
+            <numerusform>trend: %1 s langzamer over de laatste %n</numerusform>
             <numerusform>trend: %1 s langzamer over de laatste %n</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
         <source>trend steady over the last %n</source>
         <translation>
-            <numerusform>trend gelijk over de laatste</numerusform>
+            <numerusform>trend gelijk over de laatste %n</numerusform>
             <numerusform>trend gelijk over de laatste %n</numerusform>
         </translation>
     </message>
