@@ -61,6 +61,8 @@ FocusScope {
 
     Canvas {
         id: canvas
+        // Painted off the GUI thread, so that a long line never holds up a frame.
+        renderStrategy: Canvas.Threaded
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -77,8 +77,10 @@ StatisticsModel::StatisticsModel(MemoryGame &game, QObject *parent)
                         &MemoryGame::bestVersusScoresChanged})
         connect(&game, signal, this, [this] { scheduleRefresh(0); });
     connect(&game, &MemoryGame::playerNamesChanged, this, [this] {
-        if (m_statistics)
-            emit changed();
+        if (!m_statistics)
+            return;
+        makePairLines();
+        emit changed();
     });
     selectCurrentBoard();
 }
@@ -286,13 +288,15 @@ QList<qreal> StatisticsModel::chartFailures() const
 
 QList<HeadToHeadLine> StatisticsModel::pairs() const
 {
-    QList<HeadToHeadLine> lines;
-    if (!m_statistics)
-        return lines;
+    return m_pairLines;
+}
+
+void StatisticsModel::makePairLines()
+{
+    m_pairLines.clear();
     const QStringList names = m_game.playerNames();
     for (const HeadToHead &pair : withPairFirst(m_statistics->pairs, names.value(0), names.value(1)))
-        lines.append(lineOf(pair));
-    return lines;
+        m_pairLines.append(lineOf(pair));
 }
 
 QString StatisticsModel::versusNote() const
@@ -359,6 +363,7 @@ void StatisticsModel::finished(HighscoreStatistics statistics)
 {
     m_reading = false;
     m_statistics = std::make_shared<const HighscoreStatistics>(std::move(statistics));
+    makePairLines();
     emit changed();
     if (m_readAgain) {
         m_readAgain = false;

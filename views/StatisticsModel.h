@@ -118,6 +118,7 @@ private:
     void scheduleRefresh(int delayMs);
     void finished(HighscoreStatistics statistics);
     void watchFile();
+    void makePairLines();
 
     MemoryGame &m_game;
     Scheduler *m_scheduler;
@@ -129,4 +130,6 @@ private:
     std::shared_ptr<const HighscoreStatistics> m_statistics;
     Board m_board;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
+    // Made once per reading and change of names, not at every read of the property.
+    QList<HeadToHeadLine> m_pairLines;
 };

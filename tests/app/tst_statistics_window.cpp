@@ -133,6 +133,7 @@ class TestStatisticsWindow : public QObject
 private slots:
     void initTestCase();
     void fixtureFiguresAreSpoken();
+    void menuEntryOpensTheWindow();
     void emptyAndOneGameSayItInsteadOfAChart_data();
     void emptyAndOneGameSayItInsteadOfAChart();
     void storedGameAndResetUpdateTheOpenWindow();
@@ -198,6 +199,26 @@ void TestStatisticsWindow::fixtureFiguresAreSpoken()
     window = app.openStatistics();
     QVERIFY(window);
     QVERIFY(spoken(window).contains(QStringLiteral("Games played: 30")));
+}
+
+void TestStatisticsWindow::menuEntryOpensTheWindow()
+{
+    App app;
+    QQuickWindow *main = app.launch();
+    QVERIFY(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_F10);
+    QObject *menu = main->findChild<QObject *>(QStringLiteral("appMenu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    // Preferences, then Statistics.
+    QTest::keyClick(main, Qt::Key_Down);
+    QTest::keyClick(main, Qt::Key_Down);
+    QTest::keyClick(main, Qt::Key_Return);
+    QVERIFY(app.delegate->statisticsWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(app.delegate->statisticsWindow()));
+    QVERIFY(app.delegate->statistics()->isActive());
+    QVERIFY(app.delegate->statistics()->isReady());
 }
 
 void TestStatisticsWindow::emptyAndOneGameSayItInsteadOfAChart_data()
@@ -325,8 +346,11 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     QVERIFY(chart);
     QTRY_COMPARE(window->contentItem()->width(), qreal(size.width()));
     QTRY_VERIFY(chart->width() > size.width() - 60);
-    QTest::qWait(100); // the canvas paints on its next frame
-    const QImage image = window->grabWindow();
+    const QColor blue = dark ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x7a, 0xff);
+    const QColor red = dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
+    // The canvas paints on a thread of its own, for a later frame.
+    QImage image;
+    QTRY_VERIFY((image = window->grabWindow(), pixelsNear(image, chart, blue) > 200));
     const QString name = QStringLiteral("statistics-%1-%2x%3")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
                              .arg(size.width())
@@ -338,12 +362,13 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     // theme's blue, the newest game in its red, whatever the renderer's fonts.
     const QColor background = image.pixelColor(4, 4);
     QCOMPARE(background.lightness() < 128, dark);
-    const QColor blue = dark ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x7a, 0xff);
-    const QColor red = dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
-    QVERIFY2(pixelsNear(image, chart, blue) > 200, qPrintable(name));
     QVERIFY2(pixelsNear(image, chart, red) > 20, qPrintable(name));
-    // The chart keeps inside the window at every size.
+    // The chart and the button keep inside the window at every size.
     QVERIFY(chart->mapRectToScene(QRectF(0, 0, chart->width(), chart->height())).right() <= size.width());
+    auto *close = window->findChild<QQuickItem *>(QStringLiteral("closeButton"));
+    QVERIFY(close);
+    const QRectF closeRect = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+    QVERIFY(closeRect.right() <= size.width() && closeRect.bottom() <= size.height());
 }
 
 int main(int argc, char *argv[])
