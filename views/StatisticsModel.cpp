@@ -302,7 +302,7 @@ void StatisticsModel::makePairLines()
 QString StatisticsModel::versusNote() const
 {
     if (!m_statistics)
-        return Localization::text("statistics_loading");
+        return {}; // the solo part says that the file is being read
     return m_statistics->pairs.isEmpty() ? Localization::text("statistics_no_versus") : QString();
 }
 

@@ -17,7 +17,7 @@ Window {
     width: 820
     height: 680
     minimumWidth: 520
-    minimumHeight: 480
+    minimumHeight: 600
     // The controls take the one palette too.
     palette.window: Theme.palette.window
     palette.windowText: Theme.palette.windowText
@@ -101,7 +101,8 @@ Window {
             visible: window.statistics.gamesPlayed >= 2
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: 110
+            Layout.preferredHeight: 200
             games: window.statistics.chartGames
             values: window.statistics.chartSeconds
             steps: window.statistics.chartBestSeconds
@@ -117,8 +118,8 @@ Window {
             visible: window.statistics.gamesPlayed >= 2
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 90
-            Layout.preferredHeight: 60
+            Layout.minimumHeight: 84
+            Layout.preferredHeight: 110
             games: window.statistics.chartGames
             values: window.statistics.chartFailures
             name: window.statistics.failuresChartName
@@ -188,10 +189,17 @@ Window {
                     }
                     Label {
                         width: parent.width
-                        text: row.modelData.record + "  ·  " + row.modelData.lastResults
+                        text: row.modelData.record
                         textFormat: Text.PlainText
                         color: Theme.label
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        width: parent.width
+                        text: row.modelData.lastResults
+                        textFormat: Text.PlainText
+                        color: Theme.label
+                        wrapMode: Text.Wrap
                     }
                 }
             }

@@ -312,16 +312,23 @@ void TestStatisticsWindow::screenshotsInLightAndDark_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("light") << false << QSize(820, 680);
-    QTest::newRow("dark") << true << QSize(820, 680);
-    QTest::newRow("light, small") << false << QSize(560, 500);
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::newRow("light") << false << QSize(820, 680) << QLocale::English;
+    QTest::newRow("dark") << true << QSize(820, 680) << QLocale::English;
+    QTest::newRow("light, small") << false << QSize(560, 600) << QLocale::English;
+    // Longer words than English, in the smallest window.
+    QTest::newRow("dark, smallest, German") << true << QSize(520, 600) << QLocale::German;
 }
 
 void TestStatisticsWindow::screenshotsInLightAndDark()
 {
     QFETCH(bool, dark);
     QFETCH(QSize, size);
+    QFETCH(QLocale::Language, language);
+    Localization::install(QLocale(language));
+    const auto english = qScopeGuard([] { Localization::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
     const QPalette original = QGuiApplication::palette();
+    const auto restore = qScopeGuard([original] { QGuiApplication::setPalette(original); });
     if (dark) {
         QPalette p;
         p.setColor(QPalette::Window, QColor(40, 40, 42));
@@ -351,12 +358,12 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     // The canvas paints on a thread of its own, for a later frame.
     QImage image;
     QTRY_VERIFY((image = window->grabWindow(), pixelsNear(image, chart, blue) > 200));
-    const QString name = QStringLiteral("statistics-%1-%2x%3")
+    const QString name = QStringLiteral("statistics-%1-%2x%3-%4")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
                              .arg(size.width())
-                             .arg(size.height());
+                             .arg(size.height())
+                             .arg(QLocale(language).name().left(2));
     qInfo("saved %s", qPrintable(saveShot(image, name)));
-    QGuiApplication::setPalette(original);
 
     // The background follows the palette; the line of times is drawn in the
     // theme's blue, the newest game in its red, whatever the renderer's fonts.
