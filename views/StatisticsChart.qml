@@ -12,6 +12,8 @@ FocusScope {
     property list<real> games
     property list<real> values
     property list<real> steps
+    // The newest game's value, marked at the end of the line.
+    property real newest: 0
     property string name
     property string valueLegend
     property string stepLegend
@@ -39,6 +41,7 @@ FocusScope {
             top = Math.max(top, v)
         for (const v of steps)
             top = Math.max(top, v)
+        top = Math.max(top, newest)
         return timeScale ? timeCeiling(top) : niceCeiling(top)
     }
     // The half and the top of the scale on whole seconds, and on whole minutes from two minutes on.
@@ -145,7 +148,7 @@ FocusScope {
             ctx.strokeStyle = Theme.background
             ctx.lineWidth = 2
             ctx.beginPath()
-            ctx.arc(xOf(chart.games[n]), yOf(chart.values[n]), 5, 0, 2 * Math.PI)
+            ctx.arc(xOf(chart.games[n]), yOf(chart.newest), 5, 0, 2 * Math.PI)
             ctx.fill()
             ctx.stroke()
         }
@@ -203,6 +206,7 @@ FocusScope {
     onValuesChanged: canvas.requestPaint()
     onStepsChanged: canvas.requestPaint()
     onGamesChanged: canvas.requestPaint()
+    onNewestChanged: canvas.requestPaint()
     onWidthChanged: canvas.requestPaint()
     onHeightChanged: canvas.requestPaint()
     Connections {

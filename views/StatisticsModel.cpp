@@ -286,6 +286,39 @@ QList<qreal> StatisticsModel::chartFailures() const
     return values;
 }
 
+int StatisticsModel::gamesPerPoint() const
+{
+    const SoloStatistics *s = selected();
+    if (!s || s->points.isEmpty())
+        return 1;
+    return counted(std::llround(double(s->gamesPlayed) / double(s->points.size())));
+}
+
+QString StatisticsModel::timeLegend() const
+{
+    const int n = gamesPerPoint();
+    return n > 1 ? Localization::text("statistics_legend_time_runs", n) : Localization::text("statistics_legend_time");
+}
+
+QString StatisticsModel::failuresLegend() const
+{
+    const int n = gamesPerPoint();
+    return n > 1 ? Localization::text("statistics_legend_failures_runs", n)
+                 : Localization::text("statistics_legend_failures");
+}
+
+qreal StatisticsModel::latestSeconds() const
+{
+    const SoloStatistics *s = selected();
+    return s ? qreal(s->latestSeconds) : 0;
+}
+
+qreal StatisticsModel::latestFailedAttempts() const
+{
+    const SoloStatistics *s = selected();
+    return s ? qreal(s->latestFailedAttempts) : 0;
+}
+
 QList<HeadToHeadLine> StatisticsModel::pairs() const
 {
     return m_pairLines;

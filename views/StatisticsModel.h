@@ -61,6 +61,12 @@ class StatisticsModel : public QObject
     Q_PROPERTY(QList<qreal> chartSeconds READ chartSeconds NOTIFY changed)
     Q_PROPERTY(QList<qreal> chartBestSeconds READ chartBestSeconds NOTIFY changed)
     Q_PROPERTY(QList<qreal> chartFailures READ chartFailures NOTIFY changed)
+    // The newest game itself; a chart's last point may stand for a run of games.
+    // The legends, which say so when a point stands for a run of games.
+    Q_PROPERTY(QString timeLegend READ timeLegend NOTIFY changed)
+    Q_PROPERTY(QString failuresLegend READ failuresLegend NOTIFY changed)
+    Q_PROPERTY(qreal latestSeconds READ latestSeconds NOTIFY changed)
+    Q_PROPERTY(qreal latestFailedAttempts READ latestFailedAttempts NOTIFY changed)
     Q_PROPERTY(QList<HeadToHeadLine> pairs READ pairs NOTIFY changed)
     Q_PROPERTY(QString versusNote READ versusNote NOTIFY changed)
 
@@ -94,6 +100,10 @@ public:
     QList<qreal> chartSeconds() const;
     QList<qreal> chartBestSeconds() const;
     QList<qreal> chartFailures() const;
+    qreal latestSeconds() const;
+    QString timeLegend() const;
+    QString failuresLegend() const;
+    qreal latestFailedAttempts() const;
     QList<HeadToHeadLine> pairs() const;
     QString versusNote() const;
 
@@ -115,6 +125,8 @@ private:
     };
     QList<Board> boards() const;
     const SoloStatistics *selected() const;
+    // Games a chart's point stands for, rounded; 1 when each game is a point.
+    int gamesPerPoint() const;
     void scheduleRefresh(int delayMs);
     void finished(HighscoreStatistics statistics);
     void watchFile();

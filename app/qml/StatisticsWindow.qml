@@ -106,8 +106,9 @@ Window {
             games: window.statistics.chartGames
             values: window.statistics.chartSeconds
             steps: window.statistics.chartBestSeconds
+            newest: window.statistics.latestSeconds
             name: window.statistics.timeChartName
-            valueLegend: qsTrId("statistics_legend_time")
+            valueLegend: window.statistics.timeLegend
             stepLegend: qsTrId("statistics_legend_best")
             newestLegend: qsTrId("statistics_legend_newest")
             formatValue: v => window.statistics.formatTime(v)
@@ -122,8 +123,9 @@ Window {
             Layout.preferredHeight: 110
             games: window.statistics.chartGames
             values: window.statistics.chartFailures
+            newest: window.statistics.latestFailedAttempts
             name: window.statistics.failuresChartName
-            valueLegend: qsTrId("statistics_legend_failures")
+            valueLegend: window.statistics.failuresLegend
             newestLegend: qsTrId("statistics_legend_newest")
             lineColor: Theme.dark ? "#bf5af2" : "#8944ab"
         }

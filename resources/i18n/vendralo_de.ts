@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Fehlversuche</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Mittlere Zeit je %n Spiel</numerusform>
+            <numerusform>Mittlere Zeit je %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Mittlere Fehlversuche je %n Spiel</numerusform>
+            <numerusform>Mittlere Fehlversuche je %n Spiele</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 gegen %2</translation>

@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Failed attempts</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Mean time per %n game</numerusform>
+            <numerusform>Mean time per %n games</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Mean failed attempts per %n game</numerusform>
+            <numerusform>Mean failed attempts per %n games</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 vs %2</translation>

@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Intentos fallidos</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Tiempo medio por %n partida</numerusform>
+            <numerusform>Tiempo medio por %n partidas</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Intentos fallidos medios por %n partida</numerusform>
+            <numerusform>Intentos fallidos medios por %n partidas</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 contra %2</translation>

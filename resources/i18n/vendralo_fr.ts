@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Essais manqués</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Temps moyen par %n partie</numerusform>
+            <numerusform>Temps moyen par %n parties</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Essais manqués moyens par %n partie</numerusform>
+            <numerusform>Essais manqués moyens par %n parties</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 contre %2</translation>

@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Tentativi falliti</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Tempo medio ogni %n partita</numerusform>
+            <numerusform>Tempo medio ogni %n partite</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Tentativi falliti medi ogni %n partita</numerusform>
+            <numerusform>Tentativi falliti medi ogni %n partite</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>

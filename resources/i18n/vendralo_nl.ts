@@ -1036,6 +1036,20 @@
         <source>Failed attempts</source>
         <translation>Mislukte pogingen</translation>
     </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Gemiddelde tijd per %n spel</numerusform>
+            <numerusform>Gemiddelde tijd per %n spellen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Gemiddelde mislukte pogingen per %n spel</numerusform>
+            <numerusform>Gemiddelde mislukte pogingen per %n spellen</numerusform>
+        </translation>
+    </message>
     <message id="statistics_pair_names">
         <source>%1 vs %2</source>
         <translation>%1 tegen %2</translation>

@@ -3,6 +3,7 @@
 // device): what a screen reader finds in it, how it follows the file, and its
 // pictures in light and dark, saved in the build tree.
 #include "AppDelegate.h"
+#include "HighscoreStore.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "MemoryGameInternals.h"
@@ -313,11 +314,14 @@ void TestStatisticsWindow::screenshotsInLightAndDark_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QLocale::Language>("language");
-    QTest::newRow("light") << false << QSize(820, 680) << QLocale::English;
-    QTest::newRow("dark") << true << QSize(820, 680) << QLocale::English;
-    QTest::newRow("light, small") << false << QSize(560, 600) << QLocale::English;
+    QTest::addColumn<int>("manyGames"); // 0: the fixture
+    QTest::newRow("light") << false << QSize(820, 680) << QLocale::English << 0;
+    QTest::newRow("dark") << true << QSize(820, 680) << QLocale::English << 0;
+    QTest::newRow("light, small") << false << QSize(560, 600) << QLocale::English << 0;
     // Longer words than English, in the smallest window.
-    QTest::newRow("dark, smallest, German") << true << QSize(520, 600) << QLocale::German;
+    QTest::newRow("dark, smallest, German") << true << QSize(520, 600) << QLocale::German << 0;
+    // More games than the chart has points: each point a run of games.
+    QTest::newRow("light, 5000 games") << false << QSize(820, 680) << QLocale::English << 5000;
 }
 
 void TestStatisticsWindow::screenshotsInLightAndDark()
@@ -325,6 +329,7 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     QFETCH(bool, dark);
     QFETCH(QSize, size);
     QFETCH(QLocale::Language, language);
+    QFETCH(int, manyGames);
     Localization::install(QLocale(language));
     const auto english = qScopeGuard([] { Localization::install(QLocale(QLocale::English, QLocale::UnitedStates)); });
     const QPalette original = QGuiApplication::palette();
@@ -342,6 +347,19 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     }
     App app;
     app.useFixture();
+    if (manyGames > 0) {
+        // Slowly faster, with a spread of a minute, and now and then a bad game.
+        QList<HighscoreEntry> games;
+        for (int i = 0; i < manyGames; ++i) {
+            HighscoreEntry e;
+            e.gameMode = QStringLiteral("solo");
+            e.playerName = QStringLiteral("Mia");
+            e.elapsedSeconds = 150 - i * 80 / manyGames + (i * 37 % 61) + (i % 97 == 0 ? 200 : 0);
+            e.failedAttempts = 12 - i * 8 / manyGames + i % 5;
+            games.append(e);
+        }
+        QVERIFY(HighscoreStore(app.env.supportDir()).write(games));
+    }
     app.env.settings->setInteger(SettingsKeys::amountCards, 1);
     QVERIFY(app.launch());
     app.delegate->game()->setPlayerOneName(QStringLiteral("Anna"));
@@ -358,11 +376,17 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     // The canvas paints on a thread of its own, for a later frame.
     QImage image;
     QTRY_VERIFY((image = window->grabWindow(), pixelsNear(image, chart, blue) > 200));
-    const QString name = QStringLiteral("statistics-%1-%2x%3-%4")
+    const QString name = QStringLiteral("statistics-%1-%2x%3-%4%5")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
                              .arg(size.width())
                              .arg(size.height())
-                             .arg(QLocale(language).name().left(2));
+                             .arg(QLocale(language).name().left(2))
+                             .arg(manyGames > 0 ? QStringLiteral("-%1-games").arg(manyGames) : QString());
+    if (manyGames > 0) {
+        QCOMPARE(app.delegate->statistics()->gamesPlayed(), manyGames);
+        QCOMPARE(app.delegate->statistics()->chartGames().size(), Statistics::defaultChartPoints);
+        QCOMPARE(app.delegate->statistics()->chartGames().last(), qreal(manyGames));
+    }
     qInfo("saved %s", qPrintable(saveShot(image, name)));
 
     // The background follows the palette; the line of times is drawn in the
