@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -44,7 +45,9 @@ TimeTrend trendOf(const std::vector<qint64> &seconds)
     const size_t w = std::min<size_t>(Statistics::trendGames, n / 2);
     const double difference = mean(seconds, n - 2 * w, n - w) - mean(seconds, n - w, n);
     trend.games = int(w);
-    trend.seconds = std::llround(std::abs(difference));
+    // Stored times are not checked; a difference beyond the integers is cut to their end.
+    trend.seconds = std::abs(difference) < 9.2e18 ? std::llround(std::abs(difference))
+                                                  : std::numeric_limits<qint64>::max();
     if (trend.seconds == 0)
         trend.direction = TimeTrend::Direction::Steady;
     else

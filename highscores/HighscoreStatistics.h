@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
 
 // What a player can read about their progress from the stored records: per
 // board and round count the solo games, and per pair of names the record of

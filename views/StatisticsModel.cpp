@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -46,6 +47,13 @@ QString trendText(const TimeTrend &trend)
         return text("statistics_trend_steady", trend.games);
     }
     return {};
+}
+
+// "4 × 3"
+QString columnsByRows(qint64 amountCards)
+{
+    const CardLayout layout = cardLayoutFor(amountCards);
+    return Localization::format("statistics_board", {QString::number(layout.columns), QString::number(layout.rows)});
 }
 
 HeadToHeadLine lineOf(const HeadToHead &pair)
@@ -147,12 +155,10 @@ QList<StatisticsModel::Board> StatisticsModel::boards() const
 
 QStringList StatisticsModel::boardChoices() const
 {
+    // Here with the rounds also for one round, so that the choices read alike.
     QStringList choices;
-    for (const Board &b : boards()) {
-        const QString board = Localization::format("statistics_board", {QString::number(cardLayoutFor(b.cards).columns),
-                                                                        QString::number(cardLayoutFor(b.cards).rows)});
-        choices.append(Localization::format("statistics_board_rounds", counted(b.rounds), {board}));
-    }
+    for (const Board &b : boards())
+        choices.append(Localization::format("statistics_board_rounds", counted(b.rounds), {columnsByRows(b.cards)}));
     return choices;
 }
 
@@ -172,9 +178,7 @@ void StatisticsModel::setBoardIndex(int index)
 
 QString StatisticsModel::boardName(qint64 amountCards, qint64 amountRounds)
 {
-    const CardLayout layout = cardLayoutFor(amountCards);
-    const QString board =
-        Localization::format("statistics_board", {QString::number(layout.columns), QString::number(layout.rows)});
+    const QString board = columnsByRows(amountCards);
     if (amountRounds == 1)
         return board;
     return Localization::format("statistics_board_rounds", counted(amountRounds), {board});

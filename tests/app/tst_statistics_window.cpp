@@ -180,6 +180,14 @@ void TestStatisticsWindow::fixtureFiguresAreSpoken()
     QCOMPARE(selector->property("model").toStringList(),
              QStringList({QStringLiteral("4 × 3, 1 round"), QStringLiteral("5 × 4, 2 rounds")}));
     QTRY_VERIFY(selector->property("activeFocus").toBool());
+    // Esc closes the open list first, and only then the window.
+    QTest::keyClick(window, Qt::Key_Space);
+    QObject *popup = qvariant_cast<QObject *>(selector->property("popup"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QVERIFY(window->isVisible());
     QTest::keyClick(window, Qt::Key_Down);
     names = spoken(window);
     QVERIFY2(names.contains(QStringLiteral("Games played: 3")), qPrintable(names.join(u'|')));

@@ -158,8 +158,11 @@ void TestHighscoreStatistics::medianAndTrend_data()
     late.append(QList<qint64>(20, 50));
     QTest::newRow("median of the last twenty only") << late << 50.0 << qint64(20) << D::Steady << qint64(0) << 10;
     // A time near the top of the range does not overflow the means.
-    QTest::newRow("huge times") << QList<qint64>{std::numeric_limits<qint64>::max(), 1} << 4.611686018427388e18
-                                << qint64(2) << D::TooFewGames << qint64(0) << 0;
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    QTest::newRow("huge times") << QList<qint64>{most, 1} << 4.611686018427388e18 << qint64(2) << D::TooFewGames
+                                << qint64(0) << 0;
+    QTest::newRow("huge difference") << QList<qint64>{most, most, 0, 0} << 4.611686018427388e18 << qint64(4)
+                                     << D::Improving << most << 2;
 }
 
 void TestHighscoreStatistics::medianAndTrend()
