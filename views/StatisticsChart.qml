@@ -64,8 +64,12 @@ FocusScope {
 
     Canvas {
         id: canvas
-        // Painted off the GUI thread, so that a long line never holds up a frame.
+        // Painted off the GUI thread, so that a long line never holds up a
+        // frame; hidden until its first picture, which comes a frame later.
         renderStrategy: Canvas.Threaded
+        property bool hasPicture: false
+        opacity: hasPicture ? 1 : 0
+        onPainted: hasPicture = true
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

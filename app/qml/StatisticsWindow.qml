@@ -80,20 +80,14 @@ Window {
             Layout.fillWidth: true
             visible: window.statistics.gamesPlayed > 0
             Figure { objectName: "gamesPlayed"; text: window.statistics.gamesPlayedText }
-            Figure { objectName: "bestTime"; text: window.statistics.bestTimeText }
-            Figure { objectName: "medianTime"; text: window.statistics.medianText }
-            Figure { objectName: "fewestFailures"; text: window.statistics.fewestFailuresText }
-        }
-
-        Label {
-            objectName: "soloNote"
-            visible: text.length > 0
-            text: window.statistics.soloNote
-            textFormat: Text.PlainText
-            color: Theme.label
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
-            Accessible.name: text
+            // One game's figures are in the note.
+            Figure { objectName: "bestTime"; text: window.statistics.bestTimeText; visible: window.statistics.gamesPlayed > 1 }
+            Figure { objectName: "medianTime"; text: window.statistics.medianText; visible: window.statistics.gamesPlayed > 1 }
+            Figure {
+                objectName: "fewestFailures"
+                text: window.statistics.fewestFailuresText
+                visible: window.statistics.gamesPlayed > 1
+            }
         }
 
         StatisticsChart {
@@ -129,10 +123,24 @@ Window {
             newestLegend: qsTrId("statistics_legend_newest")
             lineColor: Theme.dark ? "#bf5af2" : "#8944ab"
         }
-        // Without a chart the pairs take the room.
+        // Without a chart its room says why.
         Item {
             visible: window.statistics.gamesPlayed < 2
+            Layout.fillWidth: true
             Layout.fillHeight: true
+            Label {
+                objectName: "soloNote"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 520)
+                visible: text.length > 0
+                text: window.statistics.soloNote
+                textFormat: Text.PlainText
+                color: Theme.label
+                font.pixelSize: 15
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.name: text
+            }
         }
 
         Label {

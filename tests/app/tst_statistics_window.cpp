@@ -259,10 +259,12 @@ void TestStatisticsWindow::emptyAndOneGameSayItInsteadOfAChart()
     QVERIFY2(names.contains(note), qPrintable(names.join(u'|')));
     QVERIFY(names.contains(QStringLiteral("No 1 vs 1 games yet.")));
     QCOMPARE(names.contains(QStringLiteral("Games played: 1")), games == 1);
+    QVERIFY(!names.contains(QStringLiteral("Best time: 01:01")));
     QVERIFY(!findRole(QAccessible::queryAccessibleInterface(window), QAccessible::Chart));
     auto *chart = window->findChild<QQuickItem *>(QStringLiteral("timeChart"));
     QVERIFY(chart);
     QVERIFY(!chart->isVisible());
+    qInfo("saved %s", qPrintable(saveShot(window->grabWindow(), QStringLiteral("statistics-%1-games").arg(games))));
 }
 
 void TestStatisticsWindow::storedGameAndResetUpdateTheOpenWindow()
@@ -381,9 +383,12 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     QTRY_VERIFY(chart->width() > size.width() - 60);
     const QColor blue = dark ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x7a, 0xff);
     const QColor red = dark ? QColor(0xff, 0x45, 0x3a) : QColor(0xff, 0x3b, 0x30);
-    // The canvas paints on a thread of its own, for a later frame.
+    auto *failures = window->findChild<QQuickItem *>(QStringLiteral("failuresChart"));
+    QVERIFY(failures);
+    // The canvases paint on a thread of their own, for a later frame.
     QImage image;
-    QTRY_VERIFY((image = window->grabWindow(), pixelsNear(image, chart, blue) > 200));
+    QTRY_VERIFY((image = window->grabWindow(),
+                 pixelsNear(image, chart, blue) > 200 && pixelsNear(image, failures, red) > 20));
     const QString name = QStringLiteral("statistics-%1-%2x%3-%4%5")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
                              .arg(size.width())
