@@ -27,6 +27,8 @@ FocusScope {
     property color newestColor: Theme.red
 
     implicitHeight: 160
+    // The line has been painted (and shows from the next frame on).
+    readonly property bool drawn: canvas.hasPicture
     activeFocusOnTab: true
     Accessible.role: Accessible.Chart
     Accessible.name: name

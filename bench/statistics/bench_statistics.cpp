@@ -3,7 +3,7 @@
 //    computing every board's statistics and every pair's record from it.
 // 2. What the player sees: the window opened from a launched game (offscreen,
 //    software renderer, the desktop's thread-pool worker and timers) until it
-//    shows the file's figures in a drawn frame, and the longest GUI-thread
+//    shows the file's figures and chart in a drawn frame, and the longest GUI-thread
 //    stall meanwhile, at 0 and at 100,000 records. Each a fresh launch; the
 //    main window is up before the clock starts.
 // Every figure is the median of several runs; the stall's maximum is printed too.
@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -135,11 +136,19 @@ Open openStatistics(const QString &folder, const QString &support, Worker *worke
     QQuickWindow *window = delegate.statisticsWindow();
     if (!window)
         return result;
+    // Shown: the figures are in and, when there is a chart, a frame has come
+    // after the chart's line was painted.
+    QQuickItem *chart = window->findChild<QQuickItem *>(QStringLiteral("timeChart"));
+    bool drawnBeforeFrame = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!shown && delegate.statistics()->isReady()) {
+        if (shown || !delegate.statistics()->isReady())
+            return;
+        const bool needsChart = delegate.statistics()->gamesPlayed() >= 2;
+        if (!needsChart || drawnBeforeFrame) {
             shown = true;
             result.shownMs = clock.nsecsElapsed() / 1e6;
         }
+        drawnBeforeFrame = chart && chart->property("drawn").toBool();
     });
     // A frame comes only when something changed; the figures change the window.
     bench::waitFor([&] { return shown; }, 60000);
@@ -208,12 +217,12 @@ int main(int argc, char *argv[])
         }
     }
     for (int i = 0; i < 2; ++i)
-        out << QStringLiteral("%1 records: window shown with its figures %2 ms, longest GUI stall %3 ms (max %4)\n")
+        out << QStringLiteral("%1 records: window shown with its figures and chart %2 ms, longest GUI stall %3 ms (max %4)\n")
                    .arg(sizes.at(i), 6)
                    .arg(median(shown[i]), 0, 'f', 1)
                    .arg(median(stalls[i]), 0, 'f', 1)
                    .arg(*std::max_element(stalls[i].begin(), stalls[i].end()), 0, 'f', 1);
-    out << "shown: from the call that opens the window to the first frame with the file's figures;\n"
+    out << "shown: from the call that opens the window to the first frame with the file's figures and chart;\n"
            "stall: the longest gap of a 1 ms GUI-thread timer meanwhile. Median of 7 launches.\n";
     out << QStringLiteral("RESULT statistics_open_100k_ms %1 ms\n").arg(median(shown[1]), 0, 'f', 1);
     out << QStringLiteral("RESULT statistics_open_100k_gui_stall_ms %1 ms\n").arg(median(stalls[1]), 0, 'f', 1);
