@@ -18,7 +18,7 @@ class MemoryGame;
 class QQmlEngine;
 class StatisticsModel;
 
-// The game's one main window and the preferences window: start-up, window size
+// The game's one main window, the preferences and the statistics window: start-up, window size
 // per layout, full screen, closing and termination.
 class AppDelegate : public QObject, public PreferencesDelegate
 {
