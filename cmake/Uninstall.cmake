@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMANIFEST=<build>/install_manifest.txt -P Uninstall.cmake
 # Removes every file the last install listed, then the game's own folders it leaves
 # empty (those named vendralo and below); shared folders such as bin/ stay.
