@@ -9,7 +9,7 @@
     </message>
     <message id="enter_player_names">
         <source>Enter both players' names</source>
-        <translation>Escriban los nombres de los dos jugadores</translation>
+        <translation>Escribid los nombres de los dos jugadores</translation>
     </message>
     <message id="start_game">
         <source>Start game</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="player_found_pair">
         <source>%1 found a pair – go again!</source>
-        <translation>¡%1 encontró una pareja y repite turno!</translation>
+        <translation>¡%1 ha encontrado una pareja y repite turno!</translation>
     </message>
     <message id="player_starts_round">
         <source>%1 starts round %2</source>
@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Abre la ventana principal en una ventana, solo esta vez; el ajuste guardado no cambia.</translation>
+        <translation>Abre la ventana principal en modo ventana, solo esta vez; el ajuste guardado no cambia.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -895,7 +895,7 @@
     </message>
     <message id="cli_try_help">
         <source>Try '%1 --help' for more information.</source>
-        <translation>Pruebe «%1 --help» para más información.</translation>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message id="record_best_time">
         <source>New best time!</source>

@@ -160,7 +160,7 @@
     </message>
     <message id="preferences_locked_during_game">
         <source>Rounds and board can be changed when no game is running.</source>
-        <translation>Les manches et le plateau se changent quand aucune partie n’est en cours.</translation>
+        <translation>Les manches et le plateau ne peuvent être modifiés que lorsqu’aucune partie n’est en cours.</translation>
     </message>
     <message id="deck_name_cyberpunk">
         <source>Cyberpunk</source>
@@ -455,7 +455,7 @@
     </message>
     <message id="picture_colour_cube">
         <source>Rubik's cube</source>
-        <translation>Rubik's cube</translation>
+        <translation>Rubik’s Cube</translation>
     </message>
     <message id="picture_compact_disc">
         <source>CD</source>
@@ -835,7 +835,7 @@
     </message>
     <message id="cli_usage">
         <source>Usage: %1 [--fullscreen | --windowed]</source>
-        <translation>Utilisation : %1 [--fullscreen | --windowed]</translation>
+        <translation>Utilisation : %1 [--fullscreen | --windowed]</translation>
     </message>
     <message id="cli_description">
         <source>A card-pairs memory game for one player or two.</source>
@@ -843,7 +843,7 @@
     </message>
     <message id="cli_options">
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options :</translation>
     </message>
     <message id="cli_option_help">
         <source>Show this help and exit.</source>
@@ -859,11 +859,11 @@
     </message>
     <message id="cli_option_fullscreen">
         <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
-        <translation>Ouvrir la fenêtre principale en plein écran, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+        <translation>Ouvrir la fenêtre principale en plein écran, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Ouvrir la fenêtre principale en fenêtre, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+        <translation>Ouvrir la fenêtre principale en mode fenêtré, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -871,51 +871,51 @@
     </message>
     <message id="cli_qt_options">
         <source>Options every Qt program takes, handed on to Qt:</source>
-        <translation>Options communes à tous les programmes Qt, transmises à Qt :</translation>
+        <translation>Options communes à tous les programmes Qt, transmises à Qt :</translation>
     </message>
     <message id="cli_unknown_option">
         <source>%1: unknown option '%2'</source>
-        <translation>%1 : option inconnue « %2 »</translation>
+        <translation>%1 : option inconnue « %2 »</translation>
     </message>
     <message id="cli_unexpected_argument">
         <source>%1: unexpected argument '%2'</source>
-        <translation>%1 : argument inattendu « %2 »</translation>
+        <translation>%1 : argument inattendu « %2 »</translation>
     </message>
     <message id="cli_unexpected_value">
         <source>%1: the option '%2' takes no value</source>
-        <translation>%1 : l’option « %2 » ne prend pas de valeur</translation>
+        <translation>%1 : l’option « %2 » ne prend pas de valeur</translation>
     </message>
     <message id="cli_missing_value">
         <source>%1: the option '%2' needs a value</source>
-        <translation>%1 : l’option « %2 » demande une valeur</translation>
+        <translation>%1 : l’option « %2 » demande une valeur</translation>
     </message>
     <message id="cli_conflicting_options">
         <source>%1: --fullscreen and --windowed cannot be used together</source>
-        <translation>%1 : --fullscreen et --windowed ne peuvent pas aller ensemble</translation>
+        <translation>%1 : --fullscreen et --windowed ne peuvent pas aller ensemble</translation>
     </message>
     <message id="cli_try_help">
         <source>Try '%1 --help' for more information.</source>
-        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
     </message>
     <message id="record_best_time">
         <source>New best time!</source>
-        <translation>Nouveau meilleur temps !</translation>
+        <translation>Nouveau meilleur temps !</translation>
     </message>
     <message id="record_time_place">
         <source>Place %1 in the best times!</source>
-        <translation>%1e place des meilleurs temps !</translation>
+        <translation>%1e place des meilleurs temps !</translation>
     </message>
     <message id="record_fewest_failures">
         <source>Fewest failed attempts!</source>
-        <translation>Le moins d’essais ratés !</translation>
+        <translation>Le moins d’essais ratés !</translation>
     </message>
     <message id="record_failures_place">
         <source>Place %1 for fewest failed attempts!</source>
-        <translation>%1e place pour le moins d’essais ratés !</translation>
+        <translation>%1e place pour le moins d’essais ratés !</translation>
     </message>
     <message id="record_versus_top_ten">
         <source>New top-10 result!</source>
-        <translation>Nouveau résultat dans le top 10 !</translation>
+        <translation>Nouveau résultat dans le top 10 !</translation>
     </message>
     <message id="menu_statistics">
         <source>Statistics…</source>

@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Apre la finestra principale in una finestra, solo per questo avvio; l’impostazione salvata non cambia.</translation>
+        <translation>Apre la finestra principale in modalità finestra, solo per questo avvio; l’impostazione salvata non cambia.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>

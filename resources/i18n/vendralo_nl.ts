@@ -331,7 +331,7 @@
     </message>
     <message id="card_accessible_face_down">
         <source>Card %1 of %2, face down</source>
-        <translation>Kaart %1 van %2, dicht</translation>
+        <translation>Kaart %1 van %2, gedekt</translation>
     </message>
     <message id="card_accessible_face_up">
         <source>Card %1 of %2, face up</source>
@@ -351,7 +351,7 @@
     </message>
     <message id="current_turn">
         <source>Their turn</source>
-        <translation>Is aan de beurt</translation>
+        <translation>Aan de beurt</translation>
     </message>
     <message id="card_accessible_face_up_picture">
         <source>Card %1 of %2, %3, face up</source>
@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Het hoofdvenster als venster openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
+        <translation>Het hoofdvenster in een venster openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -883,7 +883,7 @@
     </message>
     <message id="cli_unexpected_value">
         <source>%1: the option '%2' takes no value</source>
-        <translation>%1: de optie ‘%2’ neemt geen waarde</translation>
+        <translation>%1: de optie ‘%2’ accepteert geen waarde</translation>
     </message>
     <message id="cli_missing_value">
         <source>%1: the option '%2' needs a value</source>
