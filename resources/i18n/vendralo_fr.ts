@@ -951,24 +951,24 @@
     <message id="statistics_games_played" numerus="yes">
         <source>Games played: %n</source>
         <translation>
-            <numerusform>Parties jouées : %n</numerusform>
-            <numerusform>Parties jouées : %n</numerusform>
+            <numerusform>Parties jouées : %n</numerusform>
+            <numerusform>Parties jouées : %n</numerusform>
         </translation>
     </message>
     <message id="statistics_best_time">
         <source>Best time: %1</source>
-        <translation>Meilleur temps : %1</translation>
+        <translation>Meilleur temps : %1</translation>
     </message>
     <message id="statistics_median" numerus="yes">
         <source>Median of the last %n games: %1</source>
         <translation>
-            <numerusform>Médiane de la dernière partie (%n) : %1</numerusform>
-            <numerusform>Médiane des %n dernières parties : %1</numerusform>
+            <numerusform>Médiane de la dernière partie (%n) : %1</numerusform>
+            <numerusform>Médiane des %n dernières parties : %1</numerusform>
         </translation>
     </message>
     <message id="statistics_fewest_failures">
         <source>Fewest failed attempts: %1</source>
-        <translation>Moins d'essais manqués : %1</translation>
+        <translation>Moins d'essais manqués : %1</translation>
     </message>
     <message id="statistics_no_games">
         <source>No solo games on %1 yet.</source>
@@ -977,36 +977,36 @@
     <message id="statistics_one_game" numerus="yes">
         <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
         <translation>
-            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essai manqué. Le graphique commence à la deuxième partie.</numerusform>
-            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essais manqués. Le graphique commence à la deuxième partie.</numerusform>
+            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essai manqué. Le graphique commence à la deuxième partie.</numerusform>
+            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essais manqués. Le graphique commence à la deuxième partie.</numerusform>
         </translation>
     </message>
     <message id="statistics_time_chart" numerus="yes">
         <source>Chart of your times on %1: %n games, best %2, %3</source>
         <translation>
-            <numerusform>Graphique de vos temps sur %1 : %n partie, meilleur %2, %3</numerusform>
-            <numerusform>Graphique de vos temps sur %1 : %n parties, meilleur %2, %3</numerusform>
+            <numerusform>Graphique de vos temps sur %1 : %n partie, meilleur %2, %3</numerusform>
+            <numerusform>Graphique de vos temps sur %1 : %n parties, meilleur %2, %3</numerusform>
         </translation>
     </message>
     <message id="statistics_failures_chart" numerus="yes">
         <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
         <translation>
-            <numerusform>Graphique de vos essais manqués sur %1 : %n partie, minimum %2, dernier %3</numerusform>
-            <numerusform>Graphique de vos essais manqués sur %1 : %n parties, minimum %2, dernier %3</numerusform>
+            <numerusform>Graphique de vos essais manqués sur %1 : %n partie, minimum %2, dernier %3</numerusform>
+            <numerusform>Graphique de vos essais manqués sur %1 : %n parties, minimum %2, dernier %3</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_improving" numerus="yes">
         <source>trend improving by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendance : %1 s plus rapide sur la dernière (%n)</numerusform>
-            <numerusform>tendance : %1 s plus rapide sur les %n dernières</numerusform>
+            <numerusform>tendance : %1 s plus rapide sur la dernière (%n)</numerusform>
+            <numerusform>tendance : %1 s plus rapide sur les %n dernières</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_slower" numerus="yes">
         <source>trend slower by %1 s over the last %n</source>
         <translation>
-            <numerusform>tendance : %1 s plus lent sur la dernière (%n)</numerusform>
-            <numerusform>tendance : %1 s plus lent sur les %n dernières</numerusform>
+            <numerusform>tendance : %1 s plus lent sur la dernière (%n)</numerusform>
+            <numerusform>tendance : %1 s plus lent sur les %n dernières</numerusform>
         </translation>
     </message>
     <message id="statistics_trend_steady" numerus="yes">
@@ -1056,7 +1056,7 @@
     </message>
     <message id="statistics_pair_record">
         <source>%1: %2, %3, %4</source>
-        <translation>%1 : %2, %3, %4</translation>
+        <translation>%1 : %2, %3, %4</translation>
     </message>
     <message id="statistics_wins" numerus="yes">
         <source>%n wins</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message id="statistics_last_results">
         <source>Last results: %1</source>
-        <translation>Derniers résultats : %1</translation>
+        <translation>Derniers résultats : %1</translation>
     </message>
     <message id="statistics_no_versus">
         <source>No 1 vs 1 games yet.</source>
