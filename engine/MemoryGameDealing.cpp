@@ -16,9 +16,16 @@
 namespace {
 
 template <typename T>
-void shuffle(QList<T> &list)
+void shuffle(QList<T> &list, QRandomGenerator &random)
 {
-    std::shuffle(list.begin(), list.end(), *QRandomGenerator::system());
+    std::shuffle(list.begin(), list.end(), random);
+}
+
+// A deal's seed gives each of its two shuffling steps a sequence of its own.
+QRandomGenerator seededRandom(quint64 seed, quint32 step)
+{
+    const quint32 words[] = {quint32(seed), quint32(seed >> 32), step};
+    return QRandomGenerator(words);
 }
 
 } // namespace
@@ -29,6 +36,9 @@ void shuffle(QList<T> &list)
 struct MemoryGame::Deal
 {
     quint64 number = 0;
+    // Drawn on the GUI thread: the loader and the publisher each seed a
+    // generator of their own from it, as no generator is shared across threads.
+    quint64 seed = 0;
     int round = 1;
     int pairs = 0;
     QString deck;
@@ -57,6 +67,7 @@ void MemoryGame::loadRound(int round, std::function<void()> afterDeal)
 
     auto deal = std::make_shared<Deal>();
     deal->number = ++m_dealNumber;
+    deal->seed = m_services.shuffleSeed ? m_services.shuffleSeed() : QRandomGenerator::system()->generate64();
     deal->round = round;
     deal->pairs = pairsPerRound();
     deal->deck = cardDeck();
@@ -122,7 +133,8 @@ void MemoryGame::drawPictures(const std::shared_ptr<const Deal> &deal, std::func
 void MemoryGame::publishDeal(const Deal &deal, QList<QImage> pictures)
 {
     m_dealPending = false;
-    shuffle(pictures);
+    QRandomGenerator random = seededRandom(deal.seed, 2);
+    shuffle(pictures, random);
     if (pictures.size() > deal.pairs)
         pictures.resize(deal.pairs);
 
@@ -149,7 +161,7 @@ void MemoryGame::publishDeal(const Deal &deal, QList<QImage> pictures)
             board.append(MemoryCard(picture, pair));
             board.append(MemoryCard(picture, pair));
         }
-        shuffle(board);
+        shuffle(board, random);
         setCards(board);
     }
     if (deal.afterDeal)
@@ -162,7 +174,8 @@ MemoryGame::DrawnPictures MemoryGame::loadImagesFromBundle(const Deal &deal)
     // Only `pairs` pictures survive the round's shuffle. Drawing the files at
     // random and decoding them until that many are had picks the same random
     // set as decoding all of them first, without decoding what is thrown away.
-    shuffle(paths);
+    QRandomGenerator random = seededRandom(deal.seed, 1);
+    shuffle(paths, random);
     return {DeckFolder::decodeFirstPictures(paths, deal.pairs)};
 }
 
@@ -182,7 +195,8 @@ MemoryGame::DrawnPictures MemoryGame::loadImagesFromPhotoLibrary(const Deal &dea
         return {{}, "iphoto_no_images_found", "iphoto_no_images_found_info"};
 
     // Shuffled before anything is decoded, so only the pictures dealt are.
-    shuffle(assets);
+    QRandomGenerator random = seededRandom(deal.seed, 1);
+    shuffle(assets, random);
     if (assets.size() > deal.pairs)
         assets.resize(deal.pairs);
     const auto request = [library](const QString &asset) { return library->requestImage(asset, cardPictureSize); };

@@ -34,4 +34,7 @@ struct Services
     // Wall clock and locale of the highscore export.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     QLocale locale = QLocale::system();
+    // The seed of each deal's shuffles; unset, the system's random source.
+    // A test gives a fixed sequence so that its boards repeat.
+    std::function<quint64()> shuffleSeed;
 };

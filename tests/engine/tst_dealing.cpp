@@ -100,6 +100,7 @@ private slots:
     void oversizedPicturesCountAsMissing();
     void namesThatAreNotUtf8AreDealt();
     void drawIsRandom();
+    void boardIsShuffled();
     void undecodableFilesNeverChangeTheOutcome();
     void largePicturesAreCutToTheCardSquare();
     void photoLibrary_data();
@@ -370,6 +371,55 @@ void DealingTest::drawIsRandom()
     }
     QCOMPARE(leftOut.size(), 7);
     QVERIFY(firstCard.size() > 1);
+}
+
+// The board's order: pairs are not dealt side by side, no board repeats the
+// one before, and over many deals every place sees every picture. The seeds
+// are fixed, so the same boards come every run.
+void DealingTest::boardIsShuffled()
+{
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    makeMarkedDeck(t, QStringLiteral("Kids"), 6);
+    quint64 nextSeed = 1;
+    Services services = t.services();
+    services.shuffleSeed = [&nextSeed] { return nextSeed++; };
+    MemoryGame game(services);
+    const auto order = [&game] {
+        QList<int> markers;
+        for (const MemoryCard &card : game.cards())
+            markers.append(qRed(card.image.pixel(0, 0)));
+        return markers;
+    };
+
+    QList<QSet<int>> seenAt(12);
+    QList<int> previous;
+    for (int deal = 0; deal < 200; ++deal) {
+        startSoloGame(game);
+        const QList<int> board = order();
+        QCOMPARE(board.size(), 12);
+        int sideBySide = 0;
+        for (int i = 0; i < board.size(); i += 2)
+            sideBySide += board.at(i) == board.at(i + 1);
+        QVERIFY2(sideBySide < 6, qPrintable(QStringLiteral("deal %1 in pair order").arg(deal)));
+        QVERIFY2(board != previous, qPrintable(QStringLiteral("deal %1 repeats the board before").arg(deal)));
+        for (int i = 0; i < board.size(); ++i)
+            seenAt[i].insert(board.at(i));
+        previous = board;
+    }
+    for (int i = 0; i < 12; ++i)
+        QVERIFY2(seenAt.at(i) == (QSet<int>{0, 1, 2, 3, 4, 5}), qPrintable(QStringLiteral("place %1").arg(i)));
+
+    // The seed alone decides the board.
+    MemoryGame again(services);
+    nextSeed = 1;
+    startSoloGame(again);
+    QList<int> replayed;
+    for (const MemoryCard &card : again.cards())
+        replayed.append(qRed(card.image.pixel(0, 0)));
+    nextSeed = 1;
+    startSoloGame(game);
+    QCOMPARE(replayed, order());
 }
 
 void DealingTest::undecodableFilesNeverChangeTheOutcome()

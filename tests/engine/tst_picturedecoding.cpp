@@ -9,6 +9,7 @@
 //   tst_picturedecoding --decode <file>                          decodes it to card size
 #include "ConsoleRecorder.h"
 #include "PictureDecoding.h"
+#include "SpecialFiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -263,6 +264,7 @@ private slots:
     void claimsTooLargeForTheFileAreRefused();
     void realPicturesStillDecode_data();
     void realPicturesStillDecode();
+    void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
 
 private:
@@ -364,22 +366,46 @@ void PictureDecodingTest::realPicturesStillDecode()
     QVERIFY(console.lines.isEmpty());
 }
 
+void PictureDecodingTest::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("link to a device") << "link to a device" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a picture") << "link to a picture" << true;
+}
+
 void PictureDecodingTest::onlyRegularFilesAreOpened()
 {
-    // A pipe with a picture's name: opening it must neither wait for a writer
-    // nor read from it.
-    const QString pipe = m_dir.filePath(QStringLiteral("pipe.png"));
-    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
-    const QString link = m_dir.filePath(QStringLiteral("zero.png"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
-    const QString real = m_dir.filePath(QStringLiteral("real.png"));
-    QVERIFY(writeFile(real, fixture(QStringLiteral("photo-png"), QSize(40, 30))));
-    const QString linkToReal = m_dir.filePath(QStringLiteral("link.png"));
-    QVERIFY(QFile::link(real, linkToReal));
-    QVERIFY(decodePictureToFill(pipe, cardSize).isNull());
-    QVERIFY(decodePictureToFill(link, cardSize).isNull());
-    QVERIFY(decodePictureToFill(m_dir.path(), cardSize).isNull());
-    QCOMPARE(decodePictureToFill(linkToReal, cardSize).size(), QSize(30, 30));
+    // A pipe with a picture's name must neither make the decoder wait for a
+    // writer nor be read from; a device that never ends is not read either.
+    QFETCH(QString, kind);
+    QFETCH(bool, decoded);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("odd.png"));
+    QString made;
+    if (kind == u"pipe") {
+        made = SpecialFiles::make(SpecialFiles::Kind::Pipe, path, scratch.path());
+    } else if (kind == u"link to a device") {
+        made = SpecialFiles::make(SpecialFiles::Kind::LinkToDevice, path, scratch.path());
+    } else if (kind == u"folder") {
+        made = SpecialFiles::make(SpecialFiles::Kind::Folder, path, scratch.path());
+    } else {
+        const QString real = scratch.filePath(QStringLiteral("real.png"));
+        QVERIFY(writeFile(real, fixture(QStringLiteral("photo-png"), QSize(40, 30))));
+        QVERIFY(QFile::link(real, path));
+    }
+    if (SpecialFiles::unavailable(made))
+        QSKIP(qPrintable(made));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const HangWatchdog watchdog(std::chrono::minutes(1), [&] { SpecialFiles::releasePipes({path}); });
+    const QImage picture = decodePictureToFill(path, cardSize);
+    QVERIFY2(!watchdog.fired(), "the decoder waited on the pipe");
+    QCOMPARE(picture.isNull(), !decoded);
+    if (decoded)
+        QCOMPARE(picture.size(), QSize(30, 30));
 }
 
 int main(int argc, char **argv)

@@ -403,6 +403,8 @@ void HighscoreModelTest::specialItemAtTheFilePath()
     const QString file = t.highscoreFile();
     const qint64 oversize = HighscoreStore::maxFileBytes + 1;
     const QString made = SpecialFiles::make(SpecialFiles::Kind(kind), file, t.dir.path(), oversize);
+    if (SpecialFiles::unavailable(made))
+        QSKIP(qPrintable(made));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString before = SpecialFiles::describe(file);
     const QStringList readLines = SpecialFiles::Kind(kind) == SpecialFiles::Kind::Oversized
@@ -435,7 +437,8 @@ void HighscoreModelTest::specialItemAtTheFilePath()
     QCOMPARE(SpecialFiles::describe(aside), before);
     if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::Folder)
         QCOMPARE(readBytes(aside + QStringLiteral("/inside.txt")), QByteArray("kept"));
-    QCOMPARE(SpecialFiles::describe(QStringLiteral("/dev/zero")), QStringLiteral("character device"));
+    if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::LinkToDevice) // the device node is still one
+        QCOMPARE(SpecialFiles::describe(SpecialFiles::deviceIn(t.dir.path())), QStringLiteral("character device"));
     const std::optional<QList<HighscoreEntry>> now = HighscoreJson::decode(readBytes(file));
     QVERIFY(now.has_value());
     QCOMPARE(names(*now), QStringList{"New"});

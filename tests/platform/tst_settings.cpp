@@ -272,6 +272,8 @@ void SettingsTest::specialItemAtTheSettingsPath()
     const QString path = t.dir.filePath(QStringLiteral("config/Vendralo/Vendralo.ini"));
     const qint64 oversize = SettingsStore::maxFileBytes + 1;
     const QString made = SpecialFiles::make(SpecialFiles::Kind(kind), path, t.dir.path(), oversize);
+    if (SpecialFiles::unavailable(made))
+        QSKIP(qPrintable(made));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString before = SpecialFiles::describe(path);
     const QString line = SpecialFiles::Kind(kind) == SpecialFiles::Kind::Oversized
@@ -300,7 +302,8 @@ void SettingsTest::specialItemAtTheSettingsPath()
 
         QCOMPARE(console.lines, QStringList{line});
         QCOMPARE(SpecialFiles::describe(path), before);
-        QCOMPARE(SpecialFiles::describe(QStringLiteral("/dev/zero")), QStringLiteral("character device"));
+        if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::LinkToDevice) // the device node is still one
+            QCOMPARE(SpecialFiles::describe(SpecialFiles::deviceIn(t.dir.path())), QStringLiteral("character device"));
         if (SpecialFiles::Kind(kind) == SpecialFiles::Kind::Folder) {
             QFile inside(path + QStringLiteral("/inside.txt"));
             QVERIFY(inside.open(QIODevice::ReadOnly));

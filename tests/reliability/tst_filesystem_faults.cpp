@@ -16,6 +16,7 @@
 #include "HighscoreStore.h"
 #include "Localization.h"
 #include "Settings.h"
+#include "SpecialFiles.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -409,8 +410,12 @@ void FilesystemFaultsTest::deckFolderWithSpecialFiles()
         QVERIFY(mkfifo(QFile::encodeName(odd).constData(), 0644) == 0);
     else if (kind == u"link to a pipe")
         QVERIFY(QFile::link(pipe, odd));
-    else if (kind == u"link to a device")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
+    else if (kind == u"link to a device") {
+        const QString made = SpecialFiles::make(SpecialFiles::Kind::LinkToDevice, odd, f.t.dir.path());
+        if (SpecialFiles::unavailable(made))
+            QSKIP(qPrintable(made));
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    }
     else if (kind == u"folder")
         QVERIFY(QDir().mkpath(odd));
     else if (kind == u"link to a folder")

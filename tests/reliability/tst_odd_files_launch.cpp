@@ -1,5 +1,5 @@
 // The whole launch, from the defaults to the shown main window, with a pipe,
-// a link to /dev/zero, a socket, a folder or an oversized file at both the
+// a link to a device, a socket, a folder or an oversized file at both the
 // settings path and the highscore path: the window comes up with the default
 // layout and empty lists, and neither item is changed by the launch.
 #include "AppDelegate.h"
@@ -41,17 +41,16 @@ void OddFilesLaunchTest::windowComesUp()
     const QString settingsPath = t.dir.filePath(QStringLiteral("config/Vendralo/Vendralo.ini"));
     const QString scoresPath = t.highscoreFile();
     const SpecialFiles::Kind what = SpecialFiles::Kind(kind);
-    QDir().mkpath(t.dir.filePath(QStringLiteral("a")));
-    QString made = SpecialFiles::make(what, settingsPath, t.dir.filePath(QStringLiteral("a")), SettingsStore::maxFileBytes + 1);
+    QString made = SpecialFiles::make(what, settingsPath, t.dir.path(), SettingsStore::maxFileBytes + 1);
+    if (SpecialFiles::unavailable(made))
+        QSKIP(qPrintable(made));
     QVERIFY2(made.isEmpty(), qPrintable(made));
-    QDir().mkpath(t.dir.filePath(QStringLiteral("b")));
-    made = SpecialFiles::make(what, scoresPath, t.dir.filePath(QStringLiteral("b")), HighscoreStore::maxFileBytes + 1);
+    made = SpecialFiles::make(what, scoresPath, t.dir.path(), HighscoreStore::maxFileBytes + 1);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString settingsBefore = SpecialFiles::describe(settingsPath);
     const QString scoresBefore = SpecialFiles::describe(scoresPath);
     const auto release = [&] {
-        SpecialFiles::releasePipes({settingsPath, scoresPath, t.dir.filePath(QStringLiteral("a/elsewhere.pipe")),
-                                    t.dir.filePath(QStringLiteral("b/elsewhere.pipe"))});
+        SpecialFiles::releasePipes({settingsPath, scoresPath, t.dir.filePath(QStringLiteral("elsewhere.pipe"))});
     };
 
     ConsoleRecorder console;

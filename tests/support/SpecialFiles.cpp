@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ QString lastError(const char *what)
 
 QString makePipe(const QString &path)
 {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+        return QString(); // a second link may share the pipe
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0 ? QString() : lastError("mkfifo");
 }
 
@@ -42,17 +46,77 @@ QString makeSocket(const QString &path)
     return error;
 }
 
+const QString notRoot = QStringLiteral("a device node of the test's own needs root (mknod); skipped");
+
+// The folder itself, with its links resolved; empty when it does not exist.
+QString canonicalFolder(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical == QLatin1StringView("/") ? QString() : canonical;
+}
+
+bool inside(const QString &canonical, const QString &folder)
+{
+    return !folder.isEmpty() && (canonical == folder || canonical.startsWith(folder + u'/'));
+}
+
 } // namespace
+
+bool resolvesInside(const QString &path, const QString &folder)
+{
+    const QString root = canonicalFolder(folder);
+    const QFileInfo item(path);
+    // An item not there yet (or a dangling link) resolves through its folder.
+    QString resolved = item.exists() ? item.canonicalFilePath() : QString();
+    if (resolved.isEmpty()) {
+        const QString parent = QFileInfo(item.absolutePath()).canonicalFilePath();
+        if (parent.isEmpty())
+            return false;
+        resolved = parent + u'/' + item.fileName();
+        if (item.isSymLink()) {
+            const QString target = item.symLinkTarget();
+            const QString targetParent = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+            if (targetParent.isEmpty() || !inside(targetParent, root))
+                return false;
+        }
+    }
+    return inside(resolved, root);
+}
+
+bool unavailable(const QString &error)
+{
+    return error == notRoot;
+}
+
+QString deviceIn(const QString &scratch)
+{
+    return QDir(scratch).filePath(QStringLiteral("zero.device"));
+}
+
+QString makeZeroDevice(const QString &path, const QString &scratch)
+{
+    if (!resolvesInside(path, scratch))
+        return QStringLiteral("the device would be outside the scratch folder: ") + path;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 5))
+        return QString(); // a second link may share the device
+    if (::geteuid() != 0)
+        return notRoot;
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+        return errno == EPERM ? notRoot : lastError("mknod");
+    return QString();
+}
 
 QList<std::pair<const char *, Kind>> all()
 {
-    return {{"pipe", Kind::Pipe},     {"link to a pipe", Kind::LinkToPipe}, {"link to /dev/zero", Kind::LinkToDevice},
+    return {{"pipe", Kind::Pipe},     {"link to a pipe", Kind::LinkToPipe}, {"link to a device", Kind::LinkToDevice},
             {"socket", Kind::Socket}, {"folder", Kind::Folder},             {"oversized", Kind::Oversized}};
 }
 
-QString make(Kind kind, const QString &path, const QString &scratch, qint64 size)
+namespace {
+
+QString makeItem(Kind kind, const QString &path, const QString &scratch, qint64 size)
 {
-    QDir().mkpath(QFileInfo(path).path());
     switch (kind) {
     case Kind::Pipe:
         return makePipe(path);
@@ -62,8 +126,12 @@ QString make(Kind kind, const QString &path, const QString &scratch, qint64 size
             return error;
         return QFile::link(pipe, path) ? QString() : QStringLiteral("cannot link to the pipe");
     }
-    case Kind::LinkToDevice:
-        return QFile::link(QStringLiteral("/dev/zero"), path) ? QString() : QStringLiteral("cannot link to /dev/zero");
+    case Kind::LinkToDevice: {
+        const QString device = deviceIn(scratch);
+        if (const QString error = makeZeroDevice(device, scratch); !error.isEmpty())
+            return error;
+        return QFile::link(device, path) ? QString() : QStringLiteral("cannot link to the device");
+    }
     case Kind::Socket:
         return makeSocket(path);
     case Kind::Folder: {
@@ -80,6 +148,26 @@ QString make(Kind kind, const QString &path, const QString &scratch, qint64 size
     }
     }
     return QStringLiteral("unknown kind");
+}
+
+} // namespace
+
+QString make(Kind kind, const QString &path, const QString &scratch, qint64 size)
+{
+    if (canonicalFolder(scratch).isEmpty())
+        return QStringLiteral("no scratch folder: ") + scratch;
+    const QString folder = QDir::cleanPath(QFileInfo(scratch).absoluteFilePath());
+    if (!inside(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), folder))
+        return QStringLiteral("%1 is outside the scratch folder %2").arg(path, scratch);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!resolvesInside(path, scratch))
+        return QStringLiteral("%1 is outside the scratch folder %2").arg(path, scratch);
+    if (const QString error = makeItem(kind, path, scratch, size); !error.isEmpty())
+        return error;
+    // Whatever was made, followed to its end, is the test's own.
+    if (!resolvesInside(path, scratch))
+        return QStringLiteral("%1 leads outside the scratch folder %2").arg(path, scratch);
+    return QString();
 }
 
 QString describe(const QString &path)
