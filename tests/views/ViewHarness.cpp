@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QSurfaceFormat>
 #include <QQmlEngine>
 #include <QSet>
 #include <QtQml/qqmlextensionplugin.h>
@@ -342,3 +343,15 @@ int distinctColours(const QImage &image)
 }
 
 } // namespace Pixels
+
+void useFixedColourDepth()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    // With alpha the window takes a 32-bit visual, which X servers offer on
+    // a 16-bit screen too.
+    format.setAlphaBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+}

@@ -112,12 +112,18 @@ QColor backGradientAt(double u, double v);
 int distinctColours(const QImage &image);
 }
 
+// Eight bits per channel whatever the screen's depth: on a 16-bit screen the
+// window would draw with dithering, and a text would differ from its twin
+// elsewhere in the window by its place in the dither pattern.
+void useFixedColourDepth();
+
 // QSG_RENDER_LOOP=basic: the scene renders in the GUI thread, so grabbing
 // and the manual animation clock see the same frame.
 #define VIEWS_TEST_MAIN(TestClass)                                                                   \
     int main(int argc, char *argv[])                                                                 \
     {                                                                                                \
         qputenv("QSG_RENDER_LOOP", "basic");                                                         \
+        useFixedColourDepth();                                                                       \
         QGuiApplication app(argc, argv);                                                             \
         Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));                     \
         TestClass test;                                                                              \

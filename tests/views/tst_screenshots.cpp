@@ -6,9 +6,13 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "ViewHarness.h"
+#include "ViewMetrics.h"
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QPalette>
+#include <QTextLayout>
 #include <QtTest>
 #include <tuple>
 
@@ -625,23 +629,52 @@ void ScreenshotTest::longResultStaysWhole_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("failures");
-    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("fewestLines"); // with any font
     // 30 characters as a player might type them shrink the line; 30 of the
-    // widest letters, also as one word, wrap it.
+    // widest letters, also as one word, wrap it where the font is wide enough.
     QTest::addRow("en 30") << "en" << "Ada Augusta Lovelace-Byron Kin" << 3 << 1;
     QTest::addRow("de 30") << "de" << "Ada Augusta Lovelace-Byron Kin" << 12 << 1;
     QTest::addRow("en short") << "en" << "Ada Lovelace" << 1 << 1;
-    QTest::addRow("de wide") << "de" << "WWWWWWW MMMMMMM WWWWWWW MMMMMM" << 12 << 2;
-    QTest::addRow("en one word") << "en" << "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM" << 7 << 2;
-    QTest::addRow("de 90") << "de" << QString(QStringLiteral("WWWWWWW MMMMMMM WWWWWWW MMMMMM ")).repeated(3).trimmed() << 12 << 3;
+    QTest::addRow("de wide") << "de" << "WWWWWWW MMMMMMM WWWWWWW MMMMMM" << 12 << 1;
+    QTest::addRow("en one word") << "en" << "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWM" << 7 << 1;
+    QTest::addRow("de 90") << "de" << QString(QStringLiteral("WWWWWWW MMMMMMM WWWWWWW MMMMMM ")).repeated(3).trimmed() << 12 << 2;
 }
+
+namespace {
+// The lines the header's text takes laid out on its own: on one line while it
+// fits at the smallest size, otherwise wrapped at the label's width in the
+// font size the label shrank to. Taken from the font's metrics, so the
+// expectation holds with whichever fonts the machine has.
+int expectedHeaderLines(QQuickItem *label)
+{
+    const QString text = label->property("text").toString();
+    QFont font = label->property("font").value<QFont>();
+    font.setPixelSize(int(ViewMetrics::headerMinimumFontSize()));
+    if (QFontMetricsF(font).horizontalAdvance(text) <= label->width())
+        return 1;
+    const QVariantMap used = label->property("fontInfo").value<QJSValue>().toVariant().toMap();
+    font.setPixelSize(used.value(QStringLiteral("pixelSize")).toInt());
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+} // namespace
 
 void ScreenshotTest::longResultStaysWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(int, failures);
-    QFETCH(int, lines);
+    QFETCH(int, fewestLines);
     Localization::install(QLocale(language));
     ViewHarness h;
     QVERIFY(h.show());
@@ -662,7 +695,10 @@ void ScreenshotTest::longResultStaysWhole()
     const Shot shot = take(h, QStringLiteral("11-long-result-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     checkFrame(shot);
     checkHeaderWhole(h, shot);
-    QCOMPARE(h.item("headerText")->property("lineCount").toInt(), lines);
+    QQuickItem *label = h.item("headerText");
+    const int lines = label->property("lineCount").toInt();
+    QCOMPARE(lines, expectedHeaderLines(label));
+    QVERIFY2(lines >= fewestLines, qPrintable(QString::number(lines)));
 }
 
 void ScreenshotTest::everyLanguageFits_data()
