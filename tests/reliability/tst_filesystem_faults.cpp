@@ -21,7 +21,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <sys/stat.h>
@@ -235,6 +237,8 @@ private slots:
     void highscoreFileIsAFolder();
     void deckFolderWithSpecialFiles_data();
     void deckFolderWithSpecialFiles();
+    void specialFilesStayInTheirFolder_data();
+    void specialFilesStayInTheirFolder();
 };
 
 void FilesystemFaultsTest::readOnlyDataFolder()
@@ -432,6 +436,47 @@ void FilesystemFaultsTest::deckFolderWithSpecialFiles()
         f.game->startNewGame();
         QVERIFY(f.game->isGameActive());
         QCOMPARE(f.game->cards().size(), 12);
+    }
+}
+
+void FilesystemFaultsTest::specialFilesStayInTheirFolder_data()
+{
+    QTest::addColumn<QString>("where"); // in the scratch folder; OUT: another folder
+    QTest::addColumn<bool>("made");
+    QTest::newRow("inside") << "odd.png" << true;
+    QTest::newRow("in a subfolder") << "a/b/odd.png" << true;
+    QTest::newRow("up and out") << "../odd.png" << false;
+    QTest::newRow("absolute path elsewhere") << "OUT/odd.png" << false;
+    QTest::newRow("through a link to a folder elsewhere") << "escape/odd.png" << false;
+}
+
+// The support makes a special item only inside the test's own folder, also
+// when the path leads out through a link, and makes nothing outside it.
+void FilesystemFaultsTest::specialFilesStayInTheirFolder()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, made);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString scratch = top.filePath(QStringLiteral("scratch"));
+    const QString outside = top.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(scratch) && QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, scratch + QStringLiteral("/escape")));
+    const QString path = QString(where).startsWith(QLatin1StringView("OUT/"))
+        ? outside + where.mid(3)
+        : scratch + u'/' + where;
+    for (const auto &[name, kind] : SpecialFiles::all()) {
+        const QString error = SpecialFiles::make(kind, path, scratch, 64);
+        if (SpecialFiles::unavailable(error))
+            continue;
+        QVERIFY2(error.isEmpty() == made, qPrintable(QStringLiteral("%1: %2").arg(QLatin1StringView(name), error)));
+        QVERIFY2(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), name);
+        QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("odd.png"))));
+        if (made) {
+            QVERIFY2(SpecialFiles::resolvesInside(path, scratch), name);
+            const QFileInfo item(path);
+            QVERIFY(item.isDir() && !item.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path));
+        }
     }
 }
 
