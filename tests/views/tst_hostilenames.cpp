@@ -102,14 +102,19 @@ int inkIn(const QImage &image, QRect rect, QRgb background)
     return ink;
 }
 
-// Pixels of rect that differ from the same rect moved by offset.
-int differences(const QImage &image, QRect rect, QPoint offset, int tolerance)
+// Pixels of rect that differ from the same rect moved by offset. With slack,
+// a pixel may match its neighbours up to slack pixels to either side there,
+// by brightness alone.
+int differences(const QImage &image, QRect rect, QPoint offset, int tolerance, int slack = 0)
 {
     int different = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (!Pixels::near(image.pixel(x, y), QColor::fromRgb(image.pixel(x + offset.x(), y + offset.y())), tolerance))
-                ++different;
+            const QRgb pixel = image.pixel(x, y);
+            bool matched = Pixels::near(pixel, QColor::fromRgb(image.pixel(x + offset.x(), y + offset.y())), tolerance);
+            for (int dx = -slack; dx <= slack && !matched; ++dx)
+                matched = qAbs(qGray(pixel) - qGray(image.pixel(x + offset.x() + dx, y + offset.y()))) <= tolerance;
+            different += !matched;
         }
     }
     return different;
@@ -128,6 +133,11 @@ struct Twin
     int verticalSlack = 0;
     // Per colour channel: the same text in the same place draws the same pixels.
     int tolerance = 8;
+    // How far to either side a pixel may find its match: a glyph shaped in a
+    // run with a fallback font can start at another subpixel position, which
+    // moves its edges by less than a pixel and, with subpixel antialiasing,
+    // tints them; their brightness stays.
+    int horizontalSlack = 0;
 };
 
 } // namespace
@@ -233,7 +243,8 @@ void HostileNamesTest::compareTwins(ViewHarness &h, const QString &shot)
         QVERIFY2(image.rect().contains(twin.area.translated(twin.offset)), qPrintable(twin.what));
         int fewest = std::numeric_limits<int>::max();
         for (int dy = -twin.verticalSlack; dy <= twin.verticalSlack; ++dy)
-            fewest = std::min(fewest, differences(image, twin.area, twin.offset + QPoint(0, dy), twin.tolerance));
+            fewest = std::min(fewest, differences(image, twin.area, twin.offset + QPoint(0, dy), twin.tolerance,
+                                                  twin.horizontalSlack));
         if (fewest != 0) {
             // Both areas side by side, enlarged, for whoever looks into the failure.
             const QRect area = twin.area.adjusted(0, -twin.verticalSlack, 0, twin.verticalSlack);
@@ -292,6 +303,7 @@ void HostileNamesTest::checkFigureLine(ViewHarness &h, QQuickItem *line, const Q
     // differently; another glyph there differs far more.
     t.verticalSlack = 4;
     t.tolerance = 96;
+    t.horizontalSlack = 1;
 }
 
 void HostileNamesTest::namesStayText()
