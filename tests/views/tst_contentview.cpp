@@ -60,6 +60,7 @@ private slots:
     void headerShowsTextBetweenGames();
     void sidebarActions();
     void versusCheckBox();
+    void recordLineBelongsToTheListsOnShow();
     void cardDrawingValues();
     void missTurnsBothCardsBackTogether();
     void foundPairPulsesThenRecedes_data();
@@ -255,6 +256,42 @@ void ContentViewTest::sidebarActions()
     QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
     // A versus game ended early is stored and listed.
     QCOMPARE(h.item("versusList")->property("count").toInt(), 1);
+}
+
+// "Place 2 in the best times" is not shown over the versus list, nor the
+// versus line over the solo lists.
+void ContentViewTest::recordLineBelongsToTheListsOnShow()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.findAllPairs();
+    h.settle();
+    QVERIFY(!h.game->recordText().isEmpty());
+    QVERIFY(visibleIn(h, "recordText"));
+    QQuickItem *box = h.item("versusModeCheckBox");
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(h.game->isVersusMode());
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "recordText"));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    h.settle(0);
+    QVERIFY(visibleIn(h, "recordText"));
+
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.game->startNewGame();
+    h.settle();
+    h.findAllPairs();
+    h.settle();
+    QVERIFY(h.game->gameCompleted());
+    QVERIFY(!h.game->recordText().isEmpty());
+    QVERIFY(visibleIn(h, "recordText"));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(!h.game->isVersusMode());
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "recordText"));
 }
 
 void ContentViewTest::versusCheckBox()
