@@ -59,6 +59,7 @@ private slots:
     void returnStartsOnlyFromTheSoloField();
     void headerShowsTextBetweenGames();
     void sidebarActions();
+    void resetCanBeUndoneFromTheSidebar();
     void versusCheckBox();
     void recordLineBelongsToTheListsOnShow();
     void cardDrawingValues();
@@ -292,6 +293,54 @@ void ContentViewTest::recordLineBelongsToTheListsOnShow()
     QVERIFY(!h.game->isVersusMode());
     h.settle(0);
     QVERIFY(!visibleIn(h, "recordText"));
+}
+
+// The reset asks nothing; for ten seconds an Undo button puts the results
+// back, from the mouse, the keyboard and a screen reader alike.
+void ContentViewTest::resetCanBeUndoneFromTheSidebar()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.findAllPairs();
+    h.settle();
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);
+    QVERIFY(!visibleIn(h, "undoHighscoreResetButton"));
+
+    for (const QString &how : {QStringLiteral("mouse"), QStringLiteral("keyboard"), QStringLiteral("screen reader")}) {
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("resetHighscoresButton")));
+        h.settle(0);
+        QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
+        QQuickItem *undo = h.item("undoHighscoreResetButton");
+        QVERIFY2(undo && undo->isVisible(), qPrintable(how));
+        QCOMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
+        QCOMPARE(accessibleName(undo), QStringLiteral("Undo"));
+        if (how == u"mouse") {
+            h.save(h.grab(), QStringLiteral("sidebar-undo-reset"));
+            QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(undo));
+        } else if (how == u"keyboard") {
+            QVERIFY(h.item("resetHighscoresButton")->hasActiveFocus());
+            QTest::keyClick(h.view.get(), Qt::Key_Tab);
+            QVERIFY(undo->hasActiveFocus());
+            QTest::keyClick(h.view.get(), Qt::Key_Return);
+        } else {
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(undo);
+            QVERIFY(access && access->actionInterface());
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        h.settle(0);
+        QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);
+        QVERIFY2(!undo->isVisible(), qPrintable(how));
+    }
+
+    // Ten seconds later the button is gone and the reset stays.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("resetHighscoresButton")));
+    h.settle(0);
+    QVERIFY(visibleIn(h, "undoHighscoreResetButton"));
+    h.services.scheduler.advance(MemoryGame::highscoreResetUndoMs);
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "undoHighscoreResetButton"));
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
 }
 
 void ContentViewTest::versusCheckBox()
