@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,6 +39,27 @@ bool isPrivateFolder(const QByteArray &path)
         && (info.st_mode & 0077) == 0;
 }
 
+// Nobody but this user and root can rename or replace what is at path: every
+// folder above it belongs to one of them and is closed to others' writes, or
+// sticky (as the temporary folder is).
+bool onlyThisUserCanMove(const QByteArray &path)
+{
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real)
+        return false;
+    QByteArray above(real);
+    ::free(real);
+    while (above.size() > 1) {
+        above.truncate(std::max<qsizetype>(above.lastIndexOf('/'), 1));
+        struct stat info;
+        if (::stat(above.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+            || (info.st_uid != ::geteuid() && info.st_uid != 0)
+            || ((info.st_mode & 0022) != 0 && (info.st_mode & S_ISVTX) == 0))
+            return false;
+    }
+    return true;
+}
+
 bool samePeerUser(int fd)
 {
     struct ucred peer = {};
@@ -45,16 +68,47 @@ bool samePeerUser(int fd)
         && peer.uid == ::geteuid();
 }
 
-bool socketAddress(const QString &path, sockaddr_un *address)
+// A socket's address. A path too long for one (a deep home folder) is reached
+// through an open descriptor of its folder, /proc/self/fd/N/name, which bind
+// and connect follow like any path.
+class SocketAddress
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    std::memset(address, 0, sizeof(*address));
-    address->sun_family = AF_UNIX;
-    if (encoded.size() >= qsizetype(sizeof(address->sun_path)))
-        return false;
-    std::memcpy(address->sun_path, encoded.constData(), encoded.size());
-    return true;
-}
+public:
+    explicit SocketAddress(const QString &path)
+    {
+        QByteArray encoded = QFile::encodeName(path);
+        m_address.sun_family = AF_UNIX;
+        if (encoded.size() >= qsizetype(sizeof(m_address.sun_path))) {
+            const qsizetype slash = encoded.lastIndexOf('/');
+            if (slash < 0)
+                return;
+            m_folderFd = ::open(encoded.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+            if (m_folderFd < 0)
+                return;
+            encoded = "/proc/self/fd/" + QByteArray::number(m_folderFd) + encoded.mid(slash);
+            if (encoded.size() >= qsizetype(sizeof(m_address.sun_path)))
+                return;
+        }
+        std::memcpy(m_address.sun_path, encoded.constData(), encoded.size());
+        m_valid = true;
+    }
+    ~SocketAddress()
+    {
+        if (m_folderFd >= 0)
+            ::close(m_folderFd);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool isValid() const { return m_valid; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&m_address); }
+    socklen_t size() const { return sizeof(m_address); }
+
+private:
+    sockaddr_un m_address = {};
+    int m_folderFd = -1;
+    bool m_valid = false;
+};
 
 int remainingMilliseconds(Clock::time_point deadline)
 {
@@ -65,7 +119,7 @@ int remainingMilliseconds(Clock::time_point deadline)
 enum class KnockResult { Answered, NoAnswer };
 
 // Knocks on the running game's socket and waits for its answer until deadline.
-KnockResult knockOn(const sockaddr_un &address, Clock::time_point deadline)
+KnockResult knockOn(const SocketAddress &address, Clock::time_point deadline)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -76,7 +130,7 @@ KnockResult knockOn(const sockaddr_un &address, Clock::time_point deadline)
     };
     // Refused or missing: the game is between its lock and its socket, or on
     // its way out. A full backlog (EAGAIN) is tried again as well.
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || !samePeerUser(fd))
+    if (::connect(fd, address.get(), address.size()) != 0 || !samePeerUser(fd))
         return done(KnockResult::NoAnswer);
     if (::send(fd, InstanceClaim::knock, knockSize, MSG_NOSIGNAL) != knockSize)
         return done(KnockResult::NoAnswer);
@@ -115,18 +169,29 @@ QString InstanceClaim::runtimeFolder()
     if (runtime.startsWith('/') && isPrivateFolder(runtime))
         return QFile::decodeName(runtime);
 
-    // Without a usable runtime folder: a private one of this user's in the
-    // temporary folder. The temporary folder is sticky, so nobody else can
-    // move or replace what this user made there.
-    const QByteArray fallback = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vendralo-")
-                                                  + QString::number(::geteuid()));
-    if (::mkdir(fallback.constData(), 0700) != 0 && errno != EEXIST)
+    // Without a usable runtime folder: a private one in the user's own state
+    // folder. Not the temporary folder: there another user can take the name
+    // first and so switch the guard off.
+    QByteArray base = qgetenv("XDG_STATE_HOME");
+    if (!base.startsWith('/')) {
+        QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/')) {
+            const passwd *user = ::getpwuid(::geteuid());
+            home = user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+        }
+        if (!home.startsWith('/'))
+            return QString();
+        base = home + "/.local/state";
+    }
+    QDir().mkpath(QFile::decodeName(base));
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QFile::decodeName(base) + QStringLiteral("/Vendralo")));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     struct stat info;
-    if (::lstat(fallback.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & 0077) != 0)
-        ::chmod(fallback.constData(), 0700);
-    return isPrivateFolder(fallback) ? QFile::decodeName(fallback) : QString();
+        ::chmod(folder.constData(), 0700);
+    return isPrivateFolder(folder) && onlyThisUserCanMove(folder) ? QFile::decodeName(folder) : QString();
 }
 
 InstanceClaim::InstanceClaim(const QString &folder, std::chrono::milliseconds patience)
@@ -137,8 +202,8 @@ InstanceClaim::InstanceClaim(const QString &folder, std::chrono::milliseconds pa
         return;
     }
     m_socketPath = folder + QLatin1Char('/') + socketFileName();
-    sockaddr_un address;
-    if (!socketAddress(m_socketPath, &address)) {
+    const SocketAddress address(m_socketPath);
+    if (!address.isValid()) {
         m_problem = QStringLiteral("Pfad des Sockets der Einzelinstanz zu lang: ") + m_socketPath;
         return;
     }
@@ -197,14 +262,15 @@ bool InstanceClaim::listen()
     // over by a game that ended without removing it.
     const QByteArray path = QFile::encodeName(m_socketPath);
     ::unlink(path.constData());
-    sockaddr_un address;
-    socketAddress(m_socketPath, &address);
+    const SocketAddress address(m_socketPath);
+    if (!address.isValid())
+        return false;
     m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0)
         return false;
     // The socket file for its owner only, like the folder around it.
     const mode_t mask = ::umask(0077);
-    const bool bound = ::bind(m_listenFd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    const bool bound = ::bind(m_listenFd, address.get(), address.size()) == 0;
     ::umask(mask);
     if (!bound || ::listen(m_listenFd, maximumOpenKnocks) != 0) {
         ::close(m_listenFd);

@@ -42,8 +42,8 @@ public:
     int listeningSocket() const { return m_listenFd; }
 
     // $XDG_RUNTIME_DIR when it is the user's own private folder, otherwise the
-    // user's private folder in the temporary folder (made here); empty when
-    // neither is usable.
+    // user's private Vendralo folder in $XDG_STATE_HOME (~/.local/state), made
+    // here; empty when neither is usable.
     static QString runtimeFolder();
     static QString lockFileName() { return QStringLiteral("io.github.vendralo.Vendralo.lock"); }
     static QString socketFileName() { return QStringLiteral("io.github.vendralo.Vendralo.socket"); }

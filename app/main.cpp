@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Localization.h"
 #include "Renderer.h"
+#include "ResourceLocator.h"
 #include "SingleInstance.h"
 
 #include <QFileInfo>
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
         Localization::install();
         return CommandLine::answer(request, program.isEmpty() ? QStringLiteral("vendralo") : program, stdout, stderr);
     }
+
+    ResourceLocator::ignoreRelativeBaseDirectories();
 
     // One game per user: a later launch hands over to the running game before
     // it has an application, a window or the settings, so it changes nothing.

@@ -67,6 +67,7 @@ class MemoryGame : public QObject
     // shown, and what it entered; null and empty when it entered no list.
     Q_PROPERTY(QUuid latestResultId READ latestResultId NOTIFY latestResultChanged)
     Q_PROPERTY(QString recordText READ recordText NOTIFY latestResultChanged)
+    Q_PROPERTY(bool canUndoHighscoreReset READ canUndoHighscoreReset NOTIFY canUndoHighscoreResetChanged)
 
 public:
     explicit MemoryGame(const Services &services, QObject *parent = nullptr);
@@ -121,6 +122,11 @@ public:
     Q_INVOKABLE void flipCardWithId(const QString &cardId);
     Q_INVOKABLE void endGame();
     Q_INVOKABLE void resetHighscores();
+    // For a while after a reset that took results away, they can be put back
+    // (with any result stored meanwhile).
+    static constexpr int highscoreResetUndoMs = 10000;
+    bool canUndoHighscoreReset() const { return bool(m_highscoreResetUndo); }
+    Q_INVOKABLE void undoHighscoreReset();
     Q_INVOKABLE void openHighscoresHTML();
     Q_INVOKABLE void reloadHighscoresForCurrentSettings();
 
@@ -162,6 +168,7 @@ signals:
     void playerNamesChanged();
     void layoutSettingsChanged();
     void latestResultChanged();
+    void canUndoHighscoreResetChanged();
 
 private:
     friend struct MemoryGameInternals; // test access to the private steps
@@ -257,6 +264,7 @@ private:
     };
     void announceLatestResult(const HighscoreLists &lists, const QUuid &id, bool versus);
     void forgetLatestResult();
+    void closeHighscoreResetUndo();
 
     Services m_services;
 
@@ -297,6 +305,7 @@ private:
     std::optional<PendingResult> m_pendingResult;
     QUuid m_latestResultId;
     QString m_recordText;
+    TaskHandle m_highscoreResetUndo; // set while a reset can be undone
     // Counts deals (and games ended), so that a deal finishing after the game
     // moved on is dropped. While one is pending the board takes no taps.
     quint64 m_dealNumber = 0;

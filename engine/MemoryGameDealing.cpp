@@ -148,6 +148,8 @@ void MemoryGame::publishDeal(const Deal &deal, QList<QImage> pictures)
         else
             message = Localization::format("iphoto_not_enough_images", {QString::number(deal.pairs)});
         setHeaderText(message);
+        // The game ends here, so its clock does too.
+        stopTimer();
         setIsGameActive(false);
         announceGameStatus(false);
         setCards({});

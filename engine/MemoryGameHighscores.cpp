@@ -12,6 +12,7 @@
 #include "UrlOpener.h"
 
 #include <QDir>
+#include <QPointer>
 
 namespace {
 
@@ -234,7 +235,39 @@ void MemoryGame::resetHighscores()
     forgetLatestResult();
     // After the stores asked for before it, so that their results go too.
     const HighscoreStore store = highscoreStore();
-    m_highscoreWork->run([store] { store.remove(); });
+    m_highscoreWork->run([store] { return store.remove(); }, [this](bool setAside) {
+        // Offered once the results are set aside. A reset that found nothing
+        // (a second click) leaves the offer for the one before it as it is.
+        if (!setAside)
+            return;
+        if (m_highscoreResetUndo)
+            m_highscoreResetUndo->stop();
+        QPointer<MemoryGame> self(this);
+        m_highscoreResetUndo = m_services.scheduler->after(highscoreResetUndoMs, [self] {
+            if (self)
+                self->closeHighscoreResetUndo();
+        });
+        emit canUndoHighscoreResetChanged();
+    });
+}
+
+void MemoryGame::closeHighscoreResetUndo()
+{
+    if (!m_highscoreResetUndo)
+        return;
+    m_highscoreResetUndo->stop();
+    m_highscoreResetUndo.reset();
+    emit canUndoHighscoreResetChanged();
+}
+
+void MemoryGame::undoHighscoreReset()
+{
+    if (!m_highscoreResetUndo)
+        return;
+    closeHighscoreResetUndo();
+    const HighscoreStore store = highscoreStore();
+    const QDateTime now = m_services.now();
+    updateHighscoreLists([store, now] { return store.undoRemove(now); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -130,17 +131,70 @@ bool HighscoreStore::write(const QList<HighscoreEntry> &entries) const
     return false;
 }
 
-void HighscoreStore::remove(std::chrono::milliseconds lockWait) const
+bool HighscoreStore::remove(std::chrono::milliseconds lockWait) const
 {
     const QString path = filePath();
     if (path.isEmpty())
-        return;
+        return false;
     const Lock lock(*this, lockWait);
     if (!itemExists(path))
-        return;
+        return false;
+    // Moved, not deleted: one click takes every result of every board. A
+    // plain rename replaces the copy of an earlier reset; only the latest is kept.
+    const QFileInfo info(path);
+    if ((info.isFile() || info.isSymLink())
+        && ::rename(QFile::encodeName(path).constData(), QFile::encodeName(resetCopyPath()).constData()) == 0)
+        return true;
     QFile file(path);
     if (!file.remove())
         consoleLine(QStringLiteral("Fehler beim Zurücksetzen der Highscores: ") + file.errorString());
+    return false;
+}
+
+QString HighscoreStore::resetCopyPath() const
+{
+    const QString path = filePath();
+    return path.isEmpty() ? QString() : path + QStringLiteral(".before-reset");
+}
+
+std::optional<QList<HighscoreEntry>> HighscoreStore::undoRemove(const QDateTime &now,
+                                                               std::chrono::milliseconds lockWait) const
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return std::nullopt;
+    const Lock lock(*this, lockWait);
+    const QString copy = resetCopyPath();
+    const RegularFile::Result copied = RegularFile::read(copy, maxFileBytes);
+    std::optional<QList<HighscoreEntry>> restored;
+    if (copied.status == RegularFile::Status::Read)
+        restored = HighscoreJson::decode(copied.bytes);
+    if (!restored) {
+        if (copied.status != RegularFile::Status::Missing)
+            consoleLine(QStringLiteral("Highscores vor dem Zurücksetzen nicht lesbar, nicht wiederhergestellt: ")
+                        + QDir::toNativeSeparators(copy));
+        return std::nullopt;
+    }
+    // Nothing stored since: the file (or the link the user keeps) goes back as it was.
+    QString error;
+    if (!itemExists(path) && moveItem(copy, path, &error))
+        return restored;
+
+    // Results stored since the reset stay, after the ones that come back.
+    const std::optional<QList<HighscoreEntry>> since = read();
+    if (!since && !setAsideUnreadable(now))
+        return std::nullopt;
+    QList<HighscoreEntry> entries = *restored;
+    for (const HighscoreEntry &entry : since.value_or(QList<HighscoreEntry>())) {
+        const bool known = std::any_of(restored->cbegin(), restored->cend(),
+                                       [&entry](const HighscoreEntry &old) { return old.id == entry.id; });
+        if (!known)
+            entries.append(entry);
+    }
+    if (!write(entries))
+        return since;
+    QFile::remove(copy);
+    return entries;
 }
 
 bool HighscoreStore::setAsideUnreadable(const QDateTime &now) const

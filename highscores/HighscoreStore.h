@@ -48,8 +48,16 @@ public:
     // and prints one console line naming the file and the error.
     bool write(const QList<HighscoreEntry> &entries) const;
     // Removes the file if there is one, under the lock; a failure prints the
-    // reset error line.
-    void remove(std::chrono::milliseconds lockWait = defaultLockWait) const;
+    // reset error line. The file is moved to resetCopyPath() (over an older
+    // copy), so that the reset can be undone; true when it was.
+    bool remove(std::chrono::milliseconds lockWait = defaultLockWait) const;
+    // "highscores.json.before-reset" beside the file: what the last reset took away.
+    QString resetCopyPath() const;
+    // Under the lock: puts the records of the last reset back, ahead of any
+    // stored since (kept too), and removes the copy. Returns the records in
+    // file order; no list when there is no copy that reads (it then stays).
+    std::optional<QList<HighscoreEntry>> undoRemove(const QDateTime &now,
+                                                     std::chrono::milliseconds lockWait = defaultLockWait) const;
     // Under the lock: re-reads the file, sets it aside if it did not read,
     // appends the entry and writes the whole list. Returns the list with the
     // entry, in file order, also when it could not be written.

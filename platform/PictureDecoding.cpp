@@ -278,6 +278,16 @@ Cost decodingCost(int fd, qint64 fileSize, const QByteArray &format, const QSize
         // made to look huge).
         if (frame->huffman && fileSize < divideRoundingUp(frame->dataUnits, 8))
             return {Verdict::NotAPicture, 0};
+        // Arithmetic coding has no such floor: a flat picture of any size fits
+        // in a few hundred bytes. Smooth content still takes more than a bit
+        // for every block or two (a sky-like gradient progressive at 4000 x
+        // 3000: 0.8 blocks a bit), so a file with less than a bit for sixteen
+        // blocks is all but flat; when it would make the decoder hold the
+        // coefficients of a large picture, it is refused rather than allowed
+        // to cost tens of megabytes for nothing to see.
+        if (!frame->huffman && frame->wholeImageCoefficients && frame->coefficientBytes >= 16 * MiB
+            && fileSize < divideRoundingUp(frame->dataUnits, 16 * 8))
+            return {Verdict::NotAPicture, 0};
     } else if (format == "png") {
         const std::optional<PngHeader> png = readPngHeader(fd);
         if (!png)

@@ -45,4 +45,25 @@ QString applicationSupportDirectory()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+void ignoreRelativeBaseDirectories()
+{
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        if (qEnvironmentVariableIsSet(name) && !qgetenv(name).startsWith('/'))
+            qunsetenv(name);
+    }
+    for (const char *name : {"XDG_CONFIG_DIRS", "XDG_DATA_DIRS"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QByteArrayList kept;
+        for (const QByteArray &folder : qgetenv(name).split(':')) {
+            if (folder.startsWith('/'))
+                kept.append(folder);
+        }
+        if (kept.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, kept.join(':'));
+    }
+}
+
 } // namespace ResourceLocator

@@ -15,4 +15,9 @@ QString resourceDirectory(const QString &programDirectory, const QString &overri
 QString dataDirectoryFromProgram();
 // The per-user application-support folder (the parent of "Vendralo").
 QString applicationSupportDirectory();
+// Drops the XDG base folders that are not absolute paths from the
+// environment, as the XDG rules ask (a relative one would put the files in
+// whatever folder the game was started from), so that Qt falls back to
+// ~/.config, ~/.local/share and the others. Before the application object.
+void ignoreRelativeBaseDirectories();
 }

@@ -3,6 +3,7 @@
 #include "ConsoleLine.h"
 #include "RegularFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,10 @@
 #include <map>
 #include <mutex>
 #include <vector>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -170,6 +175,14 @@ struct SettingsStore::Writer
         if (file.status != RegularFile::Status::Read && file.status != RegularFile::Status::Missing)
             return std::nullopt; // an odd item appeared meanwhile: the store reports it at its next read
         std::unique_ptr<QSettings> settings = settingsOn(workDir, generation, file.bytes);
+        // A file QSettings cannot parse whole would lose what it does not
+        // understand: it is kept under another name first, as the highscores
+        // are. If it cannot be moved, it stays and the change lives on in the
+        // session only.
+        settings->allKeys();
+        if (file.status == RegularFile::Status::Read && settings->status() == QSettings::FormatError
+            && !setAsideUnreadable())
+            return std::nullopt;
         for (const auto &[key, value] : changes) {
             if (value)
                 settings->setValue(key, *value);
@@ -178,9 +191,7 @@ struct SettingsStore::Writer
         }
         settings->sync();
         const QString workFile = settings->fileName();
-        // A garbled file gives FormatError and is written over as QSettings
-        // would; a working copy that could not be written leaves the change in
-        // memory only.
+        // A working copy that could not be written leaves the change in memory only.
         const bool synced = settings->status() != QSettings::AccessError;
         settings.reset();
         const RegularFile::Result copy = RegularFile::read(workFile, maxFileBytes);
@@ -192,9 +203,38 @@ struct SettingsStore::Writer
         // A failure leaves the old file; the change lives on for the session.
         QSaveFile out(path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(copy.bytes) == copy.bytes.size()
-            && out.commit())
+            && out.commit()) {
+            writeFailing = false;
             return Stamp::of(path);
+        }
+        // Once until a write works again, not at every change that follows.
+        if (!writeFailing)
+            consoleLine(QStringLiteral("Fehler beim Speichern der Einstellungen %1: %2")
+                            .arg(QDir::toNativeSeparators(path), out.errorString())
+                        + sessionOnly);
+        writeFailing = true;
         return std::nullopt;
+    }
+
+    // Moves the file (or the link in its place, never what it points to) to
+    // "Vendralo.ini.unreadable-<yyyyMMdd-HHmmss>", never over another item.
+    bool setAsideUnreadable() const
+    {
+        const QString base = path + QStringLiteral(".unreadable-")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString target = base;
+        for (int n = 2; QFileInfo(target).exists() || QFileInfo(target).isSymLink(); ++n)
+            target = base + QLatin1Char('-') + QString::number(n);
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(target);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0
+            && ((errno != EINVAL && errno != ENOSYS) || ::rename(from.constData(), to.constData()) != 0)) {
+            consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Einstellungsdatei %1: %2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+            return false;
+        }
+        consoleLine(QStringLiteral("Unlesbare Einstellungsdatei verschoben nach: ") + QDir::toNativeSeparators(target));
+        return true;
     }
 
     const QString path;
@@ -212,6 +252,7 @@ struct SettingsStore::Writer
     Stamp knownStamp; // the file as the store or the writer last saw it
     bool scheduled = false; // a drain is queued or running on the writer threads
     int writes = 0;
+    bool writeFailing = false; // said on the console; quiet until a write works
 };
 
 namespace {

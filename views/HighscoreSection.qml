@@ -17,6 +17,13 @@ Column {
     function isRecord(entry: highscoreEntry): bool {
         return recordId.length > 0 && String(entry.id) === recordId // qmllint disable type
     }
+    function holdsRecord(list: list<highscoreEntry>): bool {
+        return list.some(entry => section.isRecord(entry))
+    }
+    // The line speaks of the lists on show: ticking the other mode hides it.
+    readonly property bool recordOnShow: recordId.length > 0
+        && (versus ? holdsRecord(game.bestVersusScores)
+                   : holdsRecord(game.bestTimeScores) || holdsRecord(game.bestFailureScores))
 
     spacing: 2
 
@@ -37,7 +44,7 @@ Column {
     // What the finished game's result entered, above the lists that show it.
     Text {
         objectName: "recordText"
-        visible: text.length > 0
+        visible: text.length > 0 && section.recordOnShow
         width: parent ? parent.width : implicitWidth
         topPadding: 8
         wrapMode: Text.Wrap

@@ -3,7 +3,7 @@ import Vendralo
 import QtQuick.Controls.Fusion
 import QtQuick.Layouts
 
-// Reset and export the highscores, switch versus mode (not during a game),
+// Reset (and undo the reset) and export the highscores, switch versus mode (not during a game),
 // end the running game.
 ColumnLayout {
     id: actions
@@ -20,6 +20,17 @@ ColumnLayout {
         textScale: actions.textScale
         text: qsTrId("reset_highscores")
         onActivated: actions.game.resetHighscores()
+    }
+
+    // For a few seconds after a reset: puts every result back.
+    SidebarButton {
+        objectName: "undoHighscoreResetButton"
+        Layout.maximumWidth: actions.width
+        Layout.topMargin: 4
+        visible: actions.game.canUndoHighscoreReset
+        textScale: actions.textScale
+        text: qsTrId("undo_reset_highscores")
+        onActivated: actions.game.undoHighscoreReset()
     }
 
     SidebarButton {

@@ -62,7 +62,17 @@ Window {
     function discardTypedValues() {
         roundsStepper.contentItem.text = roundsStepper.displayText
     }
-    onVisibleChanged: if (!visible) discardTypedValues()
+    // Opened, the first control that can change takes the keyboard focus, so
+    // the first arrow key already does something.
+    function focusFirstControl() {
+        for (const control of [roundsStepper, cardsStepper, cardDeck_dropdown, vendralo_album]) {
+            if (control.enabled && control.visible) {
+                control.forceActiveFocus()
+                return
+            }
+        }
+    }
+    onVisibleChanged: if (visible) focusFirstControl(); else discardTypedValues()
 
     Shortcut {
         // Qt 6.4 describes StandardKey to the lint as a value type, whose enums it does not look up.

@@ -15,6 +15,8 @@
 // published through the event loop), against decoding the same 20 files on
 // the same threads; and the longest gap between the ticks of a 1 ms timer on
 // the GUI thread while the deal runs.
+// Forged pictures: the peak resident memory of a deal from a Pictures folder of
+// eight tiny arithmetic-coded progressive JPEGs (SOF10) that claim 5500 x 5500.
 // Rebuild (with a display, see Rebuild.cpp): the view's rebuild after a deal,
 // from the built-in deck and from the Pictures folder.
 //
@@ -35,6 +37,7 @@
 #include "SettingsStore.h"
 #include "Worker.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -392,6 +396,82 @@ int runPhotos(bool oneCore)
     return 0;
 }
 
+// A progressive JPEG of a few hundred bytes marked as arithmetic-coded
+// (SOF10) and claiming size: Qt's own 16 x 16 file without its Huffman tables.
+QByteArray arithmeticJpegClaiming(const QSize &size)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkGray);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(small);
+    const auto segment = [&jpeg](quint8 wanted) -> qsizetype {
+        for (qsizetype at = 2; at + 4 <= jpeg.size(); at += 2 + ((quint8(jpeg[at + 2]) << 8) | quint8(jpeg[at + 3]))) {
+            if (quint8(jpeg[at + 1]) == wanted)
+                return at;
+        }
+        return -1;
+    };
+    const qsizetype frame = segment(0xc2);
+    if (frame < 0)
+        return {};
+    jpeg[frame + 1] = char(0xca);
+    jpeg[frame + 5] = char(size.height() >> 8);
+    jpeg[frame + 6] = char(size.height() & 0xff);
+    jpeg[frame + 7] = char(size.width() >> 8);
+    jpeg[frame + 8] = char(size.width() & 0xff);
+    for (qsizetype table = segment(0xc4); table > 0; table = segment(0xc4))
+        jpeg.remove(table, 2 + ((quint8(jpeg[table + 2]) << 8) | quint8(jpeg[table + 3])));
+    return jpeg;
+}
+
+int runArithmeticFolder()
+{
+    QTemporaryDir folder;
+    const QByteArray forged = arithmeticJpegClaiming(QSize(5500, 5500));
+    for (int i = 1; i <= 8; ++i) {
+        QFile file(folder.filePath(QStringLiteral("forged-%1.jpg").arg(i)));
+        if (forged.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(forged) != forged.size())
+            return 1;
+    }
+    Rig rig;
+    ThreadPoolWorker worker;
+    PicturesFolderLibrary library(rig.settings.get(), folder.path());
+    rig.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
+    rig.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
+    rig.settings->setInteger(SettingsKeys::amountCards, 1); // 6 pairs of the 8 files
+    rig.services.worker = &worker;
+    rig.services.photoLibrary = &library;
+    MemoryGame game(rig.services);
+    const qint64 idle = procStatusKB("VmHWM:");
+    // Dealt, or refused for want of pictures (the game then ends).
+    QEventLoop loop;
+    bool done = false;
+    const auto finish = [&] {
+        done = true;
+        loop.quit();
+    };
+    QObject::connect(&game, &MemoryGame::cardsChanged, &loop, finish);
+    const QString refused = Localization::format("iphoto_not_enough_images", {QStringLiteral("6")});
+    QObject::connect(&game, &MemoryGame::headerTextChanged, &loop, [&] {
+        if (game.headerText() == refused)
+            finish();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    MemoryGameInternals::loadRound(game, 1);
+    if (!done)
+        loop.exec();
+    std::printf("  8 files of %lld bytes claiming 5500 x 5500: peak %.1f MB (%.1f MB before the deal), "
+                "deal %.1f ms, %d cards dealt\n",
+                qint64(forged.size()), procStatusKB("VmHWM:") / 1024.0, idle / 1024.0, clock.nsecsElapsed() / 1e6,
+                int(game.cards().size()));
+    return 0;
+}
+
 void pinToOneCore()
 {
     cpu_set_t allowed;
@@ -445,6 +525,8 @@ int main(int argc, char *argv[])
         return runMemory(oneCore);
     if (args.contains(QStringLiteral("--photos")))
         return runPhotos(oneCore);
+    if (args.contains(QStringLiteral("--arithmetic-folder")))
+        return runArithmeticFolder();
 
     makeDeck(pngDeck, pngCount, QSize(512, 512), "PNG", "png", -1);
     makeDeck(photoDeck, photoCount, QSize(4000, 3000), "JPEG", "jpg", 90);
@@ -471,5 +553,8 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--memory"), QStringLiteral("--one-core")});
     failures += runChild(exe, {QStringLiteral("--memory")});
+    std::printf("Forged pictures in the Pictures folder (a fresh process)\n");
+    std::fflush(stdout);
+    failures += runChild(exe, {QStringLiteral("--arithmetic-folder")});
     return failures == 0 ? 0 : 1;
 }

@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 </TS>

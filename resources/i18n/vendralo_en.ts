@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 </TS>

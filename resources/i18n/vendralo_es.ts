@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
 </context>
 </TS>

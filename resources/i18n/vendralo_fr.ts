@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

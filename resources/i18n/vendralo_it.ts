@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

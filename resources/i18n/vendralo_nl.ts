@@ -1095,5 +1095,9 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message id="undo_reset_highscores">
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
 </context>
 </TS>

@@ -74,6 +74,7 @@ private slots:
     void preferencesPanelDrivesTheMainWindow();
     void preferencesStepperTakesTheMousePathForAccessibleActions();
     void preferencesWindowHoldsEveryControlDuringAGame();
+    void preferencesOpenWithTheKeyboardFocusOnTheFirstControl();
     void menuWorksFromTheKeyboard();
     void alertsAreShownOneAfterTheOther();
     void photoAccessQuestionWaitsForTheAnswer();
@@ -385,6 +386,35 @@ void TestAppDelegate::preferencesWindowHoldsEveryControlDuringAGame()
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         QVERIFY2(inside.contains(area), name);
     }
+}
+
+void TestAppDelegate::preferencesOpenWithTheKeyboardFocusOnTheFirstControl()
+{
+    App app;
+    app.env.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QQuickWindow *window = app.launch();
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // Opened with its shortcut, the first arrow key changes the rounds.
+    for (int opening = 1; opening <= 2; ++opening) {
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        QQuickWindow *panel = app.delegate->preferencesWindow();
+        QVERIFY(panel && QTest::qWaitForWindowActive(panel));
+        QTest::keyClick(panel, Qt::Key_Up);
+        QCOMPARE(app.stored(SettingsKeys::amountRounds), 3 + opening);
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // During a game the steppers are locked: the deck, the first control that
+    // can change, has the focus.
+    app.delegate->game()->setPlayerName(QStringLiteral("Ada"));
+    app.delegate->game()->startNewGame();
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    QQuickWindow *panel = app.delegate->preferencesWindow();
+    QVERIFY(panel && QTest::qWaitForWindowActive(panel));
+    QTRY_COMPARE(panel->activeFocusItem(), panel->findChild<QQuickItem *>("cardDeck_dropdown"));
 }
 
 void TestAppDelegate::menuWorksFromTheKeyboard()

@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -128,7 +130,10 @@ private slots:
     void anotherUserIsNotAnswered();
     void unsafeFoldersAreNotUsed_data();
     void unsafeFoldersAreNotUsed();
+    void aFolderTooDeepForASocketPathStillGuards();
     void runtimeFolderChoice();
+    void anotherUserInTheTemporaryFolderChangesNothing_data();
+    void anotherUserInTheTemporaryFolderChangesNothing();
 };
 
 void TestSingleInstance::firstLaunchListensAndALaterOneKnocks_data()
@@ -335,7 +340,6 @@ void TestSingleInstance::unsafeFoldersAreNotUsed_data()
     QTest::newRow("readable by the group") << QStringLiteral("0750");
     QTest::newRow("somebody else's") << QStringLiteral("other");
     QTest::newRow("a link to a private folder") << QStringLiteral("link");
-    QTest::newRow("path too long for a socket") << QStringLiteral("long");
     QTest::newRow("a folder at the lock's place") << QStringLiteral("lockfolder");
 }
 
@@ -357,10 +361,6 @@ void TestSingleInstance::unsafeFoldersAreNotUsed()
     } else if (kind == QStringLiteral("link")) {
         used = folder.file(QStringLiteral("link"));
         QVERIFY(QFile::link(folder.dir.path(), used));
-    } else if (kind == QStringLiteral("long")) {
-        used = folder.file(QString(120, QLatin1Char('d')));
-        QVERIFY(QDir().mkdir(used));
-        QVERIFY(::chmod(path(used).constData(), 0700) == 0);
     } else if (kind == QStringLiteral("lockfolder")) {
         QVERIFY(QDir().mkdir(folder.file(InstanceClaim::lockFileName())));
     }
@@ -377,20 +377,62 @@ void TestSingleInstance::unsafeFoldersAreNotUsed()
     QVERIFY(!listener.isListening());
 }
 
+void TestSingleInstance::aFolderTooDeepForASocketPathStillGuards()
+{
+    Folder folder;
+    // A home deep enough that the socket's path has no room in an address.
+    const QString deep = folder.file(QString(120, QLatin1Char('d')));
+    QVERIFY(QDir().mkdir(deep));
+    QVERIFY(::chmod(path(deep).constData(), 0700) == 0);
+    InstanceClaim first(deep, 2s);
+    QCOMPARE(first.role(), Role::First);
+    QVERIFY(isSocket(deep + QLatin1Char('/') + InstanceClaim::socketFileName()));
+    KnockListener listener(first);
+    QSignalSpy raised(&listener, &KnockListener::activationRequested);
+    auto later = launchLater(deep);
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(later), watchdog);
+    QCOMPARE(later.get(), Role::Knocked);
+    QCOMPARE(raised.count(), 1);
+}
+
+namespace {
+
+struct Environment
+{
+    QMap<QByteArray, std::optional<QByteArray>> saved;
+    void set(const char *name, const std::optional<QByteArray> &value)
+    {
+        if (!saved.contains(name))
+            saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+            if (*it)
+                qputenv(it.key().constData(), **it);
+            else
+                qunsetenv(it.key().constData());
+        }
+    }
+};
+
+} // namespace
+
 void TestSingleInstance::runtimeFolderChoice()
 {
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray savedTemp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        qputenv("TMPDIR", savedTemp);
-    });
+    Environment env;
     Folder runtime;
-    QTemporaryDir temp;
-    qputenv("TMPDIR", path(temp.path()));
-    const QString fallback = temp.path() + QStringLiteral("/vendralo-") + QString::number(::geteuid());
+    QTemporaryDir home;
+    QTemporaryDir state;
+    env.set("HOME", path(home.path()));
+    env.set("XDG_STATE_HOME", path(state.path()));
+    const QString fallback = state.path() + QStringLiteral("/Vendralo");
 
-    qputenv("XDG_RUNTIME_DIR", path(runtime.dir.path()));
+    env.set("XDG_RUNTIME_DIR", path(runtime.dir.path()));
     QCOMPARE(InstanceClaim::runtimeFolder(), runtime.dir.path());
     QVERIFY(!QFile::exists(fallback));
 
@@ -400,10 +442,10 @@ void TestSingleInstance::runtimeFolderChoice()
         std::function<void()> prepare;
     };
     const Case cases[] = {
-        {"unset", [] { qunsetenv("XDG_RUNTIME_DIR"); }},
-        {"relative", [] { qputenv("XDG_RUNTIME_DIR", "runtime"); }},
+        {"unset", [&] { env.set("XDG_RUNTIME_DIR", std::nullopt); }},
+        {"relative", [&] { env.set("XDG_RUNTIME_DIR", "runtime"); }},
         {"open to everybody", [&] {
-             qputenv("XDG_RUNTIME_DIR", path(runtime.dir.path()));
+             env.set("XDG_RUNTIME_DIR", path(runtime.dir.path()));
              ::chmod(path(runtime.dir.path()).constData(), 0777);
          }},
     };
@@ -417,11 +459,78 @@ void TestSingleInstance::runtimeFolderChoice()
         ::chmod(path(fallback).constData(), 0755);
     }
 
-    // Somebody else's link at the fallback's place is not followed.
-    qunsetenv("XDG_RUNTIME_DIR");
+    // A relative state folder is no state folder: the one in the home is used.
+    env.set("XDG_RUNTIME_DIR", std::nullopt);
+    env.set("XDG_STATE_HOME", "state");
+    QCOMPARE(InstanceClaim::runtimeFolder(), home.path() + QStringLiteral("/.local/state/Vendralo"));
+    QVERIFY(!QFile::exists(QStringLiteral("state")));
+
+    // A link at the fallback's place is not followed.
+    env.set("XDG_STATE_HOME", path(state.path()));
     QVERIFY(QDir(fallback).removeRecursively());
     QVERIFY(QFile::link(runtime.dir.path(), fallback));
     QCOMPARE(InstanceClaim::runtimeFolder(), QString());
+    QVERIFY(QFile::remove(fallback));
+
+    // Nor a state folder another user could move away.
+    QVERIFY(::chmod(path(state.path()).constData(), 0777) == 0);
+    QCOMPARE(InstanceClaim::runtimeFolder(), QString());
+}
+
+void TestSingleInstance::anotherUserInTheTemporaryFolderChangesNothing_data()
+{
+    QTest::addColumn<bool>("asLink");
+    QTest::newRow("their folder, open to everybody") << false;
+    QTest::newRow("their link to a folder of theirs") << true;
+}
+
+// Without a runtime folder, another user who makes the name the game once used
+// in the temporary folder first does not switch the guard off.
+void TestSingleInstance::anotherUserInTheTemporaryFolderChangesNothing()
+{
+    QFETCH(bool, asLink);
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    Environment env;
+    QTemporaryDir temp;
+    QTemporaryDir state;
+    QVERIFY(::chmod(path(temp.path()).constData(), 01777) == 0);
+    env.set("TMPDIR", path(temp.path()));
+    env.set("XDG_RUNTIME_DIR", std::nullopt);
+    env.set("XDG_STATE_HOME", path(state.path()));
+    const QString taken = temp.path() + QStringLiteral("/vendralo-") + QString::number(::geteuid());
+    const QString theirs = temp.path() + QStringLiteral("/theirs");
+    QVERIFY(runAsUnprivilegedUser({}, [&] {
+        const mode_t mask = ::umask(0);
+        if (asLink) {
+            QVERIFY(::mkdir(path(theirs).constData(), 0777) == 0);
+            QVERIFY(::symlink(path(theirs).constData(), path(taken).constData()) == 0);
+        } else {
+            QVERIFY(::mkdir(path(taken).constData(), 0777) == 0);
+        }
+        ::umask(mask);
+    }));
+    struct stat before;
+    QVERIFY(::lstat(path(taken).constData(), &before) == 0 && before.st_uid != ::geteuid());
+
+    const QString folder = InstanceClaim::runtimeFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY2(!folder.startsWith(temp.path()), qPrintable(folder));
+    InstanceClaim first(folder, 2s);
+    QCOMPARE(first.role(), Role::First);
+    KnockListener listener(first);
+    QSignalSpy raised(&listener, &KnockListener::activationRequested);
+    auto later = launchLater(InstanceClaim::runtimeFolder());
+    QTRY_VERIFY_WITH_TIMEOUT(isReady(later), watchdog);
+    QCOMPARE(later.get(), Role::Knocked);
+    QCOMPARE(raised.count(), 1);
+
+    // What the other user made stays theirs, as it was, and empty.
+    struct stat after;
+    QVERIFY(::lstat(path(taken).constData(), &after) == 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QDir(asLink ? theirs : taken).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

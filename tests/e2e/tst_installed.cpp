@@ -1,4 +1,5 @@
 #include "GameProcess.h"
+#include "Unprivileged.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The installed game, started as a user starts it, watched and closed from outside.
 class TestInstalledGame : public QObject
@@ -254,6 +257,71 @@ private slots:
         QVERIFY(window);
         closeAndCheck(*run, window);
         QVERIFY(!QFileInfo(socket).exists());
+    }
+
+    // XDG base folders given as relative paths are invalid: the game keeps its
+    // files in the home's own folders, not below the folder it started in.
+    void relativeBaseFoldersAreIgnored()
+    {
+        QTemporaryDir startedIn;
+        auto run = startGame(*m_session, game(), {}, [&](GameProcess &process, QProcessEnvironment &env) {
+            env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("rel/config"));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("rel/data"));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("rel/cache"));
+            process.process.setWorkingDirectory(startedIn.path());
+        });
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        const QString settings = run->home.path() + QStringLiteral("/.config/Vendralo/Vendralo.ini");
+        m_x.type(QStringLiteral("Ada\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("GameIsActive")).toInt(),
+                                  1, 20000);
+        m_session->requestClose(window);
+        QVERIFY(run->process.waitForFinished(15000));
+        QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("GameIsActive")).toInt(), 0);
+        QVERIFY2(QDir(startedIn.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 qPrintable(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ')));
+    }
+
+    // Without a runtime folder, another user who made the game's old place in
+    // the temporary folder first (their open folder, or their link) does not
+    // get a second game started beside the first.
+    void aLaterLaunchKnocksWhateverAnotherUserMadeInTheTemporaryFolder_data()
+    {
+        QTest::addColumn<bool>("asLink");
+        QTest::newRow("their folder, open to everybody") << false;
+        QTest::newRow("their link") << true;
+    }
+
+    void aLaterLaunchKnocksWhateverAnotherUserMadeInTheTemporaryFolder()
+    {
+        QFETCH(bool, asLink);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user");
+        QTemporaryDir temp;
+        QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 01777) == 0);
+        const QByteArray taken = QFile::encodeName(temp.path() + QStringLiteral("/vendralo-") + QString::number(::geteuid()));
+        const QByteArray theirs = QFile::encodeName(temp.path() + QStringLiteral("/theirs"));
+        QVERIFY(runAsUnprivilegedUser({}, [&] {
+            const mode_t mask = ::umask(0);
+            if (asLink)
+                QVERIFY(::mkdir(theirs.constData(), 0777) == 0 && ::symlink(theirs.constData(), taken.constData()) == 0);
+            else
+                QVERIFY(::mkdir(taken.constData(), 0777) == 0);
+            ::umask(mask);
+        }));
+        auto run = startGame(*m_session, game(), {}, [&](GameProcess &, QProcessEnvironment &env) {
+            env.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.path() + QStringLiteral("/share:/usr/share"));
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("TMPDIR"), temp.path());
+        });
+        const Window window = mainWindow(*run);
+        QVERIFY(window);
+        QCOMPARE(launchAgain(*run), 0);
+        QCOMPARE(m_x.viewableWindowsOf(run->process.processId()).size(), 1);
+        QVERIFY(QFileInfo::exists(run->home.path() + QStringLiteral("/.local/state/Vendralo/io.github.vendralo.Vendralo.socket")));
+        closeAndCheck(*run, window);
     }
 
     void aSmallScreenShowsTheWholeLargestBoard()

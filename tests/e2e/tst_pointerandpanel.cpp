@@ -278,8 +278,9 @@ private slots:
         // The pointer in the screen's corner, away from the list: an entry under
         // it would take the mark.
         m_x.movePointer(panel, QPoint(1915, 1195) - m_x.screenPosition(panel));
-        // Tab to the deck's drop-down (after the two steppers) and open it.
-        for (int i = 0; i < 3; ++i)
+        // The rounds stepper has the focus: Tab past the board stepper to the
+        // deck's drop-down and open it.
+        for (int i = 0; i < 2; ++i)
             m_x.pressChord({QStringLiteral("Tab")});
         m_x.pressChord({QStringLiteral("space")});
         if (grows) {

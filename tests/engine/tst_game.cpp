@@ -468,10 +468,10 @@ void GameTest::laterRoundDealFails()
     QCOMPARE(game.headerText(), text("round_of_rounds", {"2", "2"}));
     QCOMPARE(f.t.settings->integer(SettingsKeys::gameIsActive), 0);
     QCOMPARE(f.t.posted, QStringList(2, Notifications::gameStatusChanged));
-    // A failed later deal does not stop the clock.
-    QVERIFY(game.isTimerRunning());
+    // The game is over, so is its clock.
+    QVERIFY(!game.isTimerRunning());
     f.t.scheduler.advance(1000);
-    QCOMPARE(game.elapsedSeconds(), 3);
+    QCOMPARE(game.elapsedSeconds(), 2);
     QVERIFY(game.winnerText().isEmpty());
 }
 

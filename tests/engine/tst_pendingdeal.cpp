@@ -246,8 +246,11 @@ void PendingDealTest::lateFailureEndsTheGame()
         expectedAlerts << loaderAlert + " | " + qtTrId("iphoto_album_not_found_info");
     expectedAlerts << "Vendralo | " + message;
     QCOMPARE(alerts, expectedAlerts);
-    // A failed later round leaves the clock running, as a failed deal always did.
-    QCOMPARE(f.game->isTimerRunning(), round == 2);
+    // The game is over: the clock stops, as at every other end, and stays.
+    QVERIFY(!f.game->isTimerRunning());
+    const qint64 elapsed = f.game->elapsedSeconds();
+    f.t.scheduler.advance(3000);
+    QCOMPARE(f.game->elapsedSeconds(), elapsed);
 }
 
 void PendingDealTest::staleDealIsDropped_data()

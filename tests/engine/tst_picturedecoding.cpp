@@ -106,6 +106,18 @@ QByteArray sequentialOneComponentFirst(const QSize &claimed)
     return jpeg.left(sos) + header + jpeg.mid(sos + 14);
 }
 
+// A progressive JPEG with arithmetic coding (SOF10): Qt's progressive file with
+// its frame marked so and without its Huffman tables, which the scans then no
+// longer use. The decoder reads the scans as arithmetic-coded data.
+QByteArray arithmeticClaiming(const QSize &claimed, bool grey = false)
+{
+    QByteArray jpeg = jpegClaiming(claimed, true, grey);
+    jpeg[jpegSegment(jpeg, 0xc2) + 1] = char(0xca);
+    for (qsizetype dht = jpegSegment(jpeg, 0xc4); dht > 0; dht = jpegSegment(jpeg, 0xc4))
+        jpeg.remove(dht, 2 + ((quint8(jpeg[dht + 2]) << 8) | quint8(jpeg[dht + 3])));
+    return jpeg;
+}
+
 QByteArray pngClaiming(const QSize &claimed)
 {
     QImage small(8, 8, QImage::Format_RGB32);
@@ -154,6 +166,10 @@ QByteArray fixture(const QString &kind, const QSize &size)
         return sequentialOneComponentFirst(size);
     if (kind == u"png")
         return pngClaiming(size);
+    if (kind == u"arithmetic")
+        return arithmeticClaiming(size);
+    if (kind == u"grey-arithmetic")
+        return arithmeticClaiming(size, true);
     if (kind == u"photo-progressive")
         return encoded(photograph(size), "JPEG", true);
     if (kind == u"photo-baseline")
@@ -321,6 +337,9 @@ void PictureDecodingTest::claimsTooLargeForTheFileAreRefused_data()
     QTest::newRow("progressive JPEG 2000 x 2000") << "progressive" << QSize(2000, 2000);
     QTest::newRow("progressive JPEG 65500 x 500") << "progressive" << QSize(65500, 500);
     QTest::newRow("PNG 4000 x 4000") << "png" << QSize(4000, 4000);
+    QTest::newRow("arithmetic progressive JPEG 5500 x 5500") << "arithmetic" << QSize(5500, 5500);
+    QTest::newRow("grey arithmetic progressive JPEG 5500 x 5500") << "grey-arithmetic" << QSize(5500, 5500);
+    QTest::newRow("arithmetic progressive JPEG 4000 x 3000") << "arithmetic" << QSize(4000, 3000);
 }
 
 void PictureDecodingTest::claimsTooLargeForTheFileAreRefused()

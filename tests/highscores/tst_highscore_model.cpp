@@ -83,6 +83,7 @@ private slots:
     void specialItemAtTheFilePath();
     void resetEmptiesListsAndFile();
     void failedResetKeepsTheFile();
+    void resetCanBeUndoneForTenSeconds();
     void folderIsCreatedAgain();
     void exportWritesAndOpensThePage();
     void exportOfAnUnreadableFileShowsThePlaceholder();
@@ -484,6 +485,48 @@ void HighscoreModelTest::failedResetKeepsTheFile()
     QVERIFY(console.lines.first().startsWith(QStringLiteral("Fehler beim Zurücksetzen der Highscores: ")));
     QVERIFY(QFileInfo(t.highscoreFile()).isDir());
     QVERIFY(game.bestTimeScores().isEmpty());
+}
+
+void HighscoreModelTest::resetCanBeUndoneForTenSeconds()
+{
+    TestServices t;
+    const QList<HighscoreEntry> stored{record("solo", "a", 10), record("solo", "b", 20, 2), record("versus", "c", 10, 1, 1, 1, 0)};
+    writeBytes(t.highscoreFile(), HighscoreJson::encode(stored));
+    MemoryGame game(t.services());
+    QCOMPARE(names(game.bestTimeScores()), QStringList{"a"});
+    QVERIFY(!game.canUndoHighscoreReset());
+    QSignalSpy offered(&game, &MemoryGame::canUndoHighscoreResetChanged);
+
+    game.resetHighscores();
+    QVERIFY(game.bestTimeScores().isEmpty());
+    QVERIFY(!QFileInfo::exists(t.highscoreFile()));
+    QVERIFY(game.canUndoHighscoreReset());
+    // A game finished meanwhile is kept as well.
+    Internals::setResult(game, 7, 0, {0, 0});
+    game.setPlayerName(QStringLiteral("d"));
+    Internals::storeSolo(game);
+    QCOMPARE(names(game.bestTimeScores()), QStringList{"d"});
+    t.scheduler.advance(MemoryGame::highscoreResetUndoMs - 1);
+    QVERIFY(game.canUndoHighscoreReset());
+
+    game.undoHighscoreReset();
+    QVERIFY(!game.canUndoHighscoreReset());
+    QCOMPARE(names(game.bestTimeScores()), (QStringList{"d", "a"}));
+    QCOMPARE(storedArray(t).size(), 4); // every board's results, not only the lists on show
+    QCOMPARE(offered.count(), 2);
+
+    // Ten seconds after a reset the offer is gone, and with it the undo.
+    game.resetHighscores();
+    QVERIFY(game.canUndoHighscoreReset());
+    t.scheduler.advance(MemoryGame::highscoreResetUndoMs);
+    QVERIFY(!game.canUndoHighscoreReset());
+    game.undoHighscoreReset();
+    QVERIFY(game.bestTimeScores().isEmpty());
+    QVERIFY(!QFileInfo::exists(t.highscoreFile()));
+
+    // A reset with nothing to take offers nothing.
+    game.resetHighscores();
+    QVERIFY(!game.canUndoHighscoreReset());
 }
 
 void HighscoreModelTest::folderIsCreatedAgain()

@@ -48,6 +48,8 @@ private slots:
     void failedWriteKeepsTheOldFileAndSaysSo();
     void removeDeletesTheFile();
     void failedRemovalPrintsTheResetLine();
+    void removalCanBeUndone_data();
+    void removalCanBeUndone();
     void setAsideKeepsTheBytesUnderANewName();
     void setAsideNeverOverwritesAnEarlierOne();
     void setAsideWithNothingThereIsANoOp();
@@ -153,6 +155,69 @@ void HighscoreStoreTest::failedRemovalPrintsTheResetLine()
              qPrintable(console.lines.first()));
     QVERIFY(console.lines.first().size() > QStringLiteral("Fehler beim Zurücksetzen der Highscores: ").size());
     QVERIFY(QFileInfo(file()).isDir());
+}
+
+void HighscoreStoreTest::removalCanBeUndone_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing happens") << "";
+    QTest::newRow("a result is stored") << "store";
+    QTest::newRow("a second reset finds nothing") << "reset";
+    QTest::newRow("an unreadable file appears") << "garble";
+    QTest::newRow("the file is the user's link") << "link";
+}
+
+void HighscoreStoreTest::removalCanBeUndone()
+{
+    QFETCH(QString, meanwhile);
+    const HighscoreStore store(support());
+    const QList<HighscoreEntry> before{solo(QStringLiteral("Anna"), 10), solo(QStringLiteral("Ben"), 20)};
+    const QString dotfile = support() + QStringLiteral("/dotfiles/highscores.json");
+    if (meanwhile == u"link") {
+        QVERIFY(QDir().mkpath(QFileInfo(dotfile).path()) && QDir().mkpath(folder()));
+        writeBytes(dotfile, HighscoreJson::encode(before));
+        QVERIFY(QFile::link(dotfile, file()));
+    } else {
+        QVERIFY(store.write(before));
+    }
+    const QByteArray bytes = readBytes(file());
+    QVERIFY(store.undoRemove(moment) == std::nullopt); // no reset yet
+
+    ConsoleRecorder console;
+    QVERIFY(store.remove());
+    QVERIFY(!QFileInfo::exists(file()));
+    QList<HighscoreEntry> expected = before;
+    if (meanwhile == u"store") {
+        const HighscoreEntry later = solo(QStringLiteral("Cleo"), 5);
+        store.append(later, moment);
+        expected.append(later);
+    } else if (meanwhile == u"reset") {
+        QVERIFY(!store.remove());
+    } else if (meanwhile == u"garble") {
+        writeBytes(file(), "{not json");
+    }
+
+    const std::optional<QList<HighscoreEntry>> back = store.undoRemove(moment);
+    QVERIFY(back.has_value());
+    QCOMPARE(*back, expected);
+    QCOMPARE(store.read(), std::optional(expected));
+    QVERIFY(!QFileInfo::exists(store.resetCopyPath()));
+    if (meanwhile.isEmpty() || meanwhile == u"reset")
+        QCOMPARE(readBytes(file()), bytes);
+    if (meanwhile == u"link") {
+        // The link comes back, and what it points to kept its content.
+        QVERIFY(QFileInfo(file()).isSymLink());
+        QCOMPARE(readBytes(dotfile), bytes);
+    }
+    if (meanwhile == u"garble") {
+        QCOMPARE(console.lines.size(), 1);
+        QVERIFY(console.lines.first().startsWith(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ")));
+    } else {
+        QCOMPARE(console.lines, QStringList());
+    }
+    // Done once: a second undo has nothing to put back.
+    QVERIFY(store.undoRemove(moment) == std::nullopt);
+    QCOMPARE(store.read(), std::optional(expected));
 }
 
 void HighscoreStoreTest::setAsideKeepsTheBytesUnderANewName()

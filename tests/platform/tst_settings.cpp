@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
     void cardDeckTrimming();
     void garbledFileReadsAsDefaults_data();
     void garbledFileReadsAsDefaults();
+    void unreadableFileIsSetAsideBeforeTheWrite_data();
+    void unreadableFileIsSetAsideBeforeTheWrite();
     void valuesPersistAcrossStores();
     void specialItemAtTheSettingsPath_data();
     void specialItemAtTheSettingsPath();
@@ -242,6 +245,65 @@ void SettingsTest::garbledFileReadsAsDefaults()
     createDefaultSettings(store);
     QCOMPARE(game.pairsPerRound(), 6);
     QCOMPARE(SettingsStore(store.fileName()).integer(SettingsKeys::playSounds), 1);
+}
+
+void SettingsTest::unreadableFileIsSetAsideBeforeTheWrite_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("linked"); // the file is the user's link to a file kept elsewhere
+    QTest::addColumn<bool>("setAside");
+    const QByteArray binary("\x00\xff\xfe[[[=\n\x01\x02", 10);
+    const QByteArray valid("[General]\nAmountCards=3\nCardDeck=Kids\n");
+    QTest::newRow("binary") << binary << false << true;
+    QTest::newRow("odd lines") << QByteArray("[General\nAmountCards=3\njust words\n") << false << true;
+    QTest::newRow("a link to a garbled file") << binary << true << true;
+    QTest::newRow("a link to a valid file") << valid << true << false;
+    QTest::newRow("a valid file") << valid << false << false;
+}
+
+// A file that does not parse is moved aside whole, with a console line, before
+// the first change is written; a valid one, linked or not, is written as before.
+void SettingsTest::unreadableFileIsSetAsideBeforeTheWrite()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, linked);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Vendralo"));
+    const QString path = folder + QStringLiteral("/Vendralo.ini");
+    const QString kept = dir.filePath(QStringLiteral("dotfiles/Vendralo.ini"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(QFileInfo(kept).path()));
+    QVERIFY(replaceFile(linked ? kept : path, content));
+    if (linked)
+        QVERIFY(QFile::link(kept, path));
+
+    ConsoleRecorder console;
+    {
+        SettingsStore store(path);
+        store.setInteger(SettingsKeys::amountRounds, 5);
+        store.setInteger(SettingsKeys::amountRounds, 6);
+        store.waitForWrites();
+    }
+    QCOMPARE(SettingsStore(path).integer(SettingsKeys::amountRounds), 6);
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("Vendralo.ini.unreadable-*")},
+                                                     QDir::AllEntries | QDir::System | QDir::Hidden);
+    if (!setAside) {
+        QCOMPARE(console.lines, QStringList());
+        QVERIFY(aside.isEmpty());
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+        QCOMPARE(SettingsStore(path).integer(SettingsKeys::amountCards), 3);
+        return;
+    }
+    QCOMPARE(aside.size(), 1);
+    const QString moved = folder + QLatin1Char('/') + aside.first();
+    QCOMPARE(console.lines, QStringList{QStringLiteral("Unlesbare Einstellungsdatei verschoben nach: ") + moved});
+    QVERIFY(QRegularExpression(QStringLiteral("^Vendralo\\.ini\\.unreadable-\\d{8}-\\d{6}$")).match(aside.first()).hasMatch());
+    // Whole, as it was: the link itself when it was one, its file untouched.
+    QCOMPARE(QFileInfo(moved).isSymLink(), linked);
+    QCOMPARE(fileBytes(moved), content);
+    if (linked)
+        QCOMPARE(fileBytes(kept), content);
+    QVERIFY(!QFileInfo(path).isSymLink());
 }
 
 void SettingsTest::valuesPersistAcrossStores()
@@ -464,7 +526,7 @@ void SettingsTest::changesOfAnotherProcessAreKept()
 }
 
 // A folder the user may not write: the change holds for the session, the file
-// stays as it was, and nothing is reported.
+// stays as it was, and one console line says so, not one for every change.
 void SettingsTest::folderThatCannotBeWritten()
 {
     QTemporaryDir dir;
@@ -483,14 +545,18 @@ void SettingsTest::folderThatCannotBeWritten()
         ConsoleRecorder console;
         SettingsStore store(path);
         cards = store.integer(SettingsKeys::amountCards);
-        store.setInteger(SettingsKeys::amountRounds, 5);
+        store.setInteger(SettingsKeys::amountRounds, 4);
         store.waitForWrites(); // while the folder is still closed to this user
+        store.setInteger(SettingsKeys::amountRounds, 5);
+        store.waitForWrites();
         read = store.integer(SettingsKeys::amountRounds);
         lines = console.lines;
     }));
     QCOMPARE(cards, 3);
     QCOMPARE(read, 5);
-    QCOMPARE(lines, QStringList());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Fehler beim Speichern der Einstellungen ") + path + QStringLiteral(": ")),
+             qPrintable(lines.first()));
     QCOMPARE(fileBytes(path), before);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -210,8 +210,22 @@ QString storeFailedLine(const QString &file)
     return QStringLiteral("Fehler beim Speichern der Highscores ") + file + QStringLiteral(": ");
 }
 
-bool oneLineStartingWith(const QStringList &lines, const QString &start)
+// An injected write error hits the settings file of the test too, whose
+// store says so in a line of its own, at a moment of its own writer thread:
+// that line is left out of what the highscore checks count.
+QStringList withoutSettingsLines(const QStringList &lines)
 {
+    QStringList kept;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QStringLiteral("Fehler beim Speichern der Einstellungen ")))
+            kept.append(line);
+    }
+    return kept;
+}
+
+bool oneLineStartingWith(const QStringList &all, const QString &start)
+{
+    const QStringList lines = withoutSettingsLines(all);
     return lines.size() == 1 && lines.first().startsWith(start) && lines.first().size() > start.size();
 }
 
@@ -291,11 +305,12 @@ void FilesystemFaultsTest::readOnlyDataFolderWithAnUnreadableFile()
     QVERIFY(f.playAGame());
     if (fault.injected()) {
         // The set-aside (a rename) works; writing the new file does not.
-        QCOMPARE(console.lines.size(), 2);
-        QVERIFY(console.lines.at(0).startsWith(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ")));
-        QVERIFY(console.lines.at(1).startsWith(storeFailedLine(f.t.highscoreFile())));
+        const QStringList lines = withoutSettingsLines(console.lines);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ")));
+        QVERIFY(lines.at(1).startsWith(storeFailedLine(f.t.highscoreFile())));
         fault.lift();
-        const QString aside = console.lines.at(0).mid(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ").size());
+        const QString aside = lines.at(0).mid(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ").size());
         QCOMPARE(contentOf(aside), unreadable);
         return;
     }

@@ -59,7 +59,9 @@ private slots:
     void returnStartsOnlyFromTheSoloField();
     void headerShowsTextBetweenGames();
     void sidebarActions();
+    void resetCanBeUndoneFromTheSidebar();
     void versusCheckBox();
+    void recordLineBelongsToTheListsOnShow();
     void cardDrawingValues();
     void missTurnsBothCardsBackTogether();
     void foundPairPulsesThenRecedes_data();
@@ -255,6 +257,90 @@ void ContentViewTest::sidebarActions()
     QCOMPARE(actions(), (QList<bool>{true, true, true, false}));
     // A versus game ended early is stored and listed.
     QCOMPARE(h.item("versusList")->property("count").toInt(), 1);
+}
+
+// "Place 2 in the best times" is not shown over the versus list, nor the
+// versus line over the solo lists.
+void ContentViewTest::recordLineBelongsToTheListsOnShow()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.findAllPairs();
+    h.settle();
+    QVERIFY(!h.game->recordText().isEmpty());
+    QVERIFY(visibleIn(h, "recordText"));
+    QQuickItem *box = h.item("versusModeCheckBox");
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(h.game->isVersusMode());
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "recordText"));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    h.settle(0);
+    QVERIFY(visibleIn(h, "recordText"));
+
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.game->startNewGame();
+    h.settle();
+    h.findAllPairs();
+    h.settle();
+    QVERIFY(h.game->gameCompleted());
+    QVERIFY(!h.game->recordText().isEmpty());
+    QVERIFY(visibleIn(h, "recordText"));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(box));
+    QVERIFY(!h.game->isVersusMode());
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "recordText"));
+}
+
+// The reset asks nothing; for ten seconds an Undo button puts the results
+// back, from the mouse, the keyboard and a screen reader alike.
+void ContentViewTest::resetCanBeUndoneFromTheSidebar()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo();
+    h.findAllPairs();
+    h.settle();
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);
+    QVERIFY(!visibleIn(h, "undoHighscoreResetButton"));
+
+    for (const QString &how : {QStringLiteral("mouse"), QStringLiteral("keyboard"), QStringLiteral("screen reader")}) {
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("resetHighscoresButton")));
+        h.settle(0);
+        QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
+        QQuickItem *undo = h.item("undoHighscoreResetButton");
+        QVERIFY2(undo && undo->isVisible(), qPrintable(how));
+        QCOMPARE(undo->property("text").toString(), QStringLiteral("Undo"));
+        QCOMPARE(accessibleName(undo), QStringLiteral("Undo"));
+        if (how == u"mouse") {
+            h.save(h.grab(), QStringLiteral("sidebar-undo-reset"));
+            QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(undo));
+        } else if (how == u"keyboard") {
+            QVERIFY(h.item("resetHighscoresButton")->hasActiveFocus());
+            QTest::keyClick(h.view.get(), Qt::Key_Tab);
+            QVERIFY(undo->hasActiveFocus());
+            QTest::keyClick(h.view.get(), Qt::Key_Return);
+        } else {
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(undo);
+            QVERIFY(access && access->actionInterface());
+            access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        h.settle(0);
+        QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 1);
+        QVERIFY2(!undo->isVisible(), qPrintable(how));
+    }
+
+    // Ten seconds later the button is gone and the reset stays.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("resetHighscoresButton")));
+    h.settle(0);
+    QVERIFY(visibleIn(h, "undoHighscoreResetButton"));
+    h.services.scheduler.advance(MemoryGame::highscoreResetUndoMs);
+    h.settle(0);
+    QVERIFY(!visibleIn(h, "undoHighscoreResetButton"));
+    QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
 }
 
 void ContentViewTest::versusCheckBox()
