@@ -270,8 +270,9 @@ Window {
                         window.controller.vendralo_album_toggled(checked)
                 }
             }
-            // Why the box is grey, rather than a grey box alone.
-            Item { width: 1; height: 1; visible: albumExplained.visible }
+            // Why the box is grey, rather than a grey box alone. Its room stays
+            // when the box applies, so the window keeps its size.
+            Item { width: 1; height: 1 }
             Label {
                 id: albumExplained
                 objectName: "albumExplained"
@@ -279,7 +280,8 @@ Window {
                 Layout.fillWidth: true
                 Layout.topMargin: -10
                 leftPadding: vendralo_album.indicator ? vendralo_album.indicator.width + vendralo_album.spacing : 0
-                visible: !vendralo_album.enabled
+                opacity: vendralo_album.enabled ? 0 : 1
+                Accessible.ignored: vendralo_album.enabled
                 text: qsTrId("preferences_album_explained")
                 textFormat: Text.PlainText
                 color: palette.placeholderText
