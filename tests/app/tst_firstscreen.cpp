@@ -14,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -465,17 +466,21 @@ void FirstScreenTest::helpPageInEveryLanguage()
 
 void FirstScreenTest::paletteReadsInLightAndDark_data()
 {
+    QTest::addColumn<int>("palette");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    QTest::newRow("light") << 0 << false;
+    QTest::newRow("dark") << 1 << true;
+    // The desktop's own palette, as the run's look (VENDRALO_LOOK) makes it.
+    QTest::newRow("desktop") << -1 << qEnvironmentVariable("VENDRALO_LOOK").endsWith(QLatin1String("-dark"));
 }
 
 void FirstScreenTest::paletteReadsInLightAndDark()
 {
+    QFETCH(int, palette);
     QFETCH(bool, dark);
     const QPalette before = QGuiApplication::palette();
     const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(before); });
-    if (dark)
+    if (palette == 1)
         QGuiApplication::setPalette(darkPalette());
     App app;
     QVERIFY(app.launch());
@@ -506,7 +511,8 @@ void FirstScreenTest::paletteReadsInLightAndDark()
     }
     auto *start = app.item("startGameButton");
     QVERIFY(start && !start->isEnabled());
-    const QString name = dark ? "dark" : "light";
+    const QString name = palette >= 0 ? QString::fromLatin1(dark ? "dark" : "light")
+                                      : qEnvironmentVariable("VENDRALO_LOOK", QStringLiteral("desktop"));
     app.window()->grabWindow().save(QStringLiteral(VENDRALO_SCREENSHOT_DIR "/first-screen-%1.png").arg(name));
     panel->grabWindow().save(QStringLiteral(VENDRALO_SCREENSHOT_DIR "/preferences-%1.png").arg(name));
 }
@@ -655,9 +661,30 @@ void FirstScreenTest::largerTextIsNotClipped()
     }
 }
 
+// KDE's Breeze Dark as a user's kdeglobals holds it.
+void writeBreezeDark()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/kdeglobals"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write("[General]\nColorScheme=BreezeDark\n"
+               "[Colors:Button]\nBackgroundNormal=49,54,59\nForegroundNormal=252,252,252\n"
+               "[Colors:Selection]\nBackgroundNormal=61,174,233\nForegroundNormal=252,252,252\n"
+               "[Colors:Tooltip]\nBackgroundNormal=49,54,59\nForegroundNormal=252,252,252\n"
+               "[Colors:View]\nBackgroundNormal=27,30,32\nForegroundNormal=252,252,252\nForegroundInactive=161,169,177\n"
+               "[Colors:Window]\nBackgroundNormal=42,46,50\nForegroundNormal=252,252,252\nForegroundInactive=161,169,177\n");
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QSG_RENDER_LOOP", "basic");
+    if (qEnvironmentVariable("VENDRALO_LOOK") == QLatin1String("kde-dark")) {
+        writeBreezeDark();
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        qputenv("KDE_SESSION_VERSION", "5");
+    }
     QGuiApplication app(argc, argv);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir().mkpath(QStringLiteral(VENDRALO_SCREENSHOT_DIR));
