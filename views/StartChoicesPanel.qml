@@ -53,7 +53,8 @@ Column {
         id: deckList
         objectName: "deckTiles"
         width: 6 * 112 + 5 * 10
-        height: 108
+        // The tiles, and below them room for the scroll bar.
+        height: 104 + 12
         orientation: ListView.Horizontal
         spacing: 10
         clip: true
@@ -66,7 +67,6 @@ Column {
             required property var modelData
             required property int index
             objectName: "deckTile" + index
-            y: 2
             deck: modelData
             current: StartChoices.currentDeck === modelData.title
             onChosen: StartChoices.chooseDeck(modelData.title)

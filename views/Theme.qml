@@ -30,7 +30,7 @@ QtObject {
     readonly property color highlightedText: systemColours ? palette.highlightedText : "#ffffff"
     readonly property color placeholderText: secondaryLabel
     // A disabled control stays readable: 3:1 and more on its button.
-    readonly property color disabledText: mix(buttonText, button, 0.6)
+    readonly property color disabledText: mix(buttonText, button, 0.7)
     readonly property color mid: mix(label, background, 0.35)
     readonly property color toolTipBase: dark ? "#45474d" : "#fdfdfd"
     readonly property color toolTipText: label

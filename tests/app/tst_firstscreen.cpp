@@ -495,6 +495,9 @@ void FirstScreenTest::paletteReadsInLightAndDark()
     // 4.5:1 with a margin, for secondary text and placeholders.
     QVERIFY2(contrast(colour("secondaryLabel"), background) >= 5, qPrintable(QString::number(contrast(colour("secondaryLabel"), background))));
     QVERIFY(contrast(colour("placeholderText"), colour("base")) >= 5);
+    qInfo("label %.2f:1, secondary %.2f:1, placeholder %.2f:1, disabled button text %.2f:1",
+          contrast(colour("label"), background), contrast(colour("secondaryLabel"), background),
+          contrast(colour("placeholderText"), colour("base")), contrast(colour("disabledText"), colour("button")));
     // A disabled button stays readable.
     QVERIFY2(contrast(colour("disabledText"), colour("button")) >= 3.3, qPrintable(QString::number(contrast(colour("disabledText"), colour("button")))));
 
