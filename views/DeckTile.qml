@@ -7,7 +7,8 @@ ChoiceTile {
 
     required property var deck
 
-    width: 156
+    // Five fit beside each other in the row of the six boards.
+    width: 136
     height: 104
     text: deck.name
     Accessible.name: deck.name
@@ -16,8 +17,8 @@ ChoiceTile {
         id: face
         required property var modelData
         readonly property bool hasPicture: String(modelData).length > 0
-        width: 42
-        height: 56
+        width: 36
+        height: 50
         radius: 5
         color: Theme.base
         border.color: Theme.raisedBorder
@@ -27,8 +28,8 @@ ChoiceTile {
             anchors.margins: 1
             visible: face.hasPicture
             source: face.hasPicture ? face.modelData : ""
-            sourceSize.width: 96
-            sourceSize.height: 128
+            sourceSize.width: 72
+            sourceSize.height: 100
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }

@@ -236,14 +236,45 @@ Window {
                     text: modelData.text
                     highlighted: cardDeck_dropdown.highlightedIndex === index
                     topPadding: modelData.separatorAbove ? 17 : padding
+                    // The deck's sample faces, as the start panel shows them.
+                    readonly property var samples: {
+                        for (const deck of StartChoices.decks) {
+                            if (deck.title === entry.modelData.title)
+                                return deck.samples
+                        }
+                        return []
+                    }
                     // Album entries are folder names: plain text.
-                    contentItem: Label {
-                        objectName: "deckEntryText"
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+                    contentItem: Row {
+                        spacing: 8
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            width: 3 * 18 + 2 * 2
+                            Repeater {
+                                model: entry.samples
+                                Image {
+                                    required property var modelData
+                                    width: 18
+                                    height: 24
+                                    source: modelData
+                                    sourceSize.width: 36
+                                    sourceSize.height: 48
+                                    fillMode: Image.PreserveAspectCrop
+                                    asynchronous: true
+                                }
+                            }
+                        }
+                        Label {
+                            objectName: "deckEntryText"
+                            width: parent.width - 3 * 18 - 4 - parent.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+                        }
                     }
                     Rectangle {
                         visible: entry.modelData.separatorAbove
