@@ -10,6 +10,7 @@
 #include "Scheduler.h"
 #include "Settings.h"
 #include "SoundEffects.h"
+#include "StatisticsModel.h"
 #include "SettingsStore.h"
 #include "StartChoices.h"
 #include "UrlOpener.h"
@@ -100,6 +101,8 @@ AppDelegate::~AppDelegate()
     m_window.clear();
     m_mainWindow.reset();
     m_preferencesWindow.reset();
+    m_statisticsWindow.reset();
+    m_statistics.reset();
 }
 
 QSize AppDelegate::windowContentSize(qint64 amountCards)
@@ -475,6 +478,27 @@ void AppDelegate::showPreferences()
     m_preferencesWindow->show();
     m_preferencesWindow->raise();
     m_preferencesWindow->requestActivate();
+}
+
+void AppDelegate::showStatistics()
+{
+    if (!m_engine || !m_game)
+        return;
+    if (!m_statistics)
+        m_statistics = std::make_unique<StatisticsModel>(*m_game);
+    if (!m_statisticsWindow) {
+        QQuickWindow *window = createWindow(QStringLiteral("StatisticsWindow.qml"),
+                                            {{QStringLiteral("statistics"), QVariant::fromValue(m_statistics.get())}});
+        if (!window)
+            return;
+        m_statisticsWindow.reset(window);
+        window->setTransientParent(m_window);
+    }
+    if (!m_statisticsWindow->isVisible())
+        m_statistics->selectCurrentBoard();
+    m_statisticsWindow->show();
+    m_statisticsWindow->raise();
+    m_statisticsWindow->requestActivate();
 }
 
 void AppDelegate::askPhotoAccess(std::function<void(std::optional<bool>)> answer)

@@ -17,8 +17,9 @@
 class MemoryGame;
 class SoundEffects;
 class QQmlEngine;
+class StatisticsModel;
 
-// The game's one main window and the preferences window: start-up, window size
+// The game's one main window, the preferences and the statistics window: start-up, window size
 // per layout, full screen, closing and termination.
 class AppDelegate : public QObject, public PreferencesDelegate
 {
@@ -64,6 +65,10 @@ public:
     bool isFullScreen() const;
 
     Q_INVOKABLE void showPreferences();
+    // The statistics window, for the board and rounds set now.
+    Q_INVOKABLE void showStatistics();
+    QQuickWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
+    StatisticsModel *statistics() const { return m_statistics.get(); }
     Q_INVOKABLE void toggleFullScreen();
     Q_INVOKABLE void quit();
 
@@ -108,6 +113,8 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SoundEffects> m_volumeSample;
     std::unique_ptr<QQuickWindow> m_preferencesWindow;
+    std::unique_ptr<StatisticsModel> m_statistics;
+    std::unique_ptr<QQuickWindow> m_statisticsWindow;
     std::unique_ptr<QQuickWindow> m_mainWindow; // owns what m_window points to
     QPointer<QQuickWindow> m_window;            // empty until the launch is complete
     std::function<void()> m_terminate;

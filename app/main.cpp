@@ -23,7 +23,7 @@ namespace {
 QIcon builtInIcon()
 {
     QIcon icon;
-    for (const char *size : {"48x48", "64x64", "128x128", "256x256"})
+    for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
     return icon;
 }

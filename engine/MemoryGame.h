@@ -132,6 +132,9 @@ public:
     QString buildHighscoresHTML(const QList<HighscoreEntry> &entries) const;
 
     const Services &services() const { return m_services; }
+    // The highscore file's queue, for readers that must see the file as the
+    // stores and resets asked for before them leave it.
+    HighscoreWorkQueue &highscoreWork() const { return *m_highscoreWork; }
 
     QUuid latestResultId() const { return m_latestResultId; }
     QString recordText() const { return m_recordText; }

@@ -66,6 +66,11 @@ ToolButton {
                 onTriggered: button.delegate.showPreferences()
             }
             MenuEntry {
+                text: qsTrId("menu_statistics")
+                shortcutText: "Ctrl+I"
+                onTriggered: button.delegate.showStatistics()
+            }
+            MenuEntry {
                 text: qsTrId("menu_full_screen")
                 shortcutText: "F11"
                 checkable: true

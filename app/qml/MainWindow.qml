@@ -70,6 +70,11 @@ Window {
         onActivated: window.delegate.showPreferences()
     }
     Shortcut {
+        sequence: "Ctrl+I"
+        context: Qt.ApplicationShortcut
+        onActivated: window.delegate.showStatistics()
+    }
+    Shortcut {
         sequence: "F11"
         context: Qt.ApplicationShortcut
         onActivated: window.delegate.toggleFullScreen()

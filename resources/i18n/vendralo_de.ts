@@ -1058,5 +1058,183 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Statistik…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 gegen 1 auf allen Spielfeldern</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Spielfeld und Runden</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n Runde</numerusform>
+            <numerusform>%1, %n Runden</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Gespielte Spiele: %n</numerusform>
+            <numerusform>Gespielte Spiele: %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Bestzeit: %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Median des letzten %n Spiels: %1</numerusform>
+            <numerusform>Median der letzten %n Spiele: %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Wenigste Fehlversuche: %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>Noch keine Solospiele auf %1.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>Bisher ein Spiel auf %1: %2 mit %n Fehlversuch. Das Diagramm beginnt mit dem zweiten Spiel.</numerusform>
+            <numerusform>Bisher ein Spiel auf %1: %2 mit %n Fehlversuchen. Das Diagramm beginnt mit dem zweiten Spiel.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Diagramm deiner Zeiten auf %1: %n Spiel, beste %2, %3</numerusform>
+            <numerusform>Diagramm deiner Zeiten auf %1: %n Spiele, beste %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Diagramm deiner Fehlversuche auf %1: %n Spiel, wenigste %2, zuletzt %3</numerusform>
+            <numerusform>Diagramm deiner Fehlversuche auf %1: %n Spiele, wenigste %2, zuletzt %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>Tendenz: %1 s schneller in den letzten %n</numerusform>
+            <numerusform>Tendenz: %1 s schneller in den letzten %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>Tendenz: %1 s langsamer in den letzten %n</numerusform>
+            <numerusform>Tendenz: %1 s langsamer in den letzten %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>Tendenz gleichbleibend in den letzten %n</numerusform>
+            <numerusform>Tendenz gleichbleibend in den letzten %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>zu wenige Spiele für eine Tendenz</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Bisher beste</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Neuestes Spiel</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Mittlere Zeit je %n Spiel</numerusform>
+            <numerusform>Mittlere Zeit je %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Mittlere Fehlversuche je %n Spiel</numerusform>
+            <numerusform>Mittlere Fehlversuche je %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n Sieg</numerusform>
+            <numerusform>%n Siege</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n Niederlage</numerusform>
+            <numerusform>%n Niederlagen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n Unentschieden</numerusform>
+            <numerusform>%n Unentschieden</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Letzte Ergebnisse: %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>Noch keine Spiele 1 gegen 1.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Bestenliste wird gelesen…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -1058,5 +1058,183 @@
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Statistics…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 vs 1 on all boards</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Board and rounds</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n round</numerusform>
+            <numerusform>%1, %n rounds</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Games played: %n</numerusform>
+            <numerusform>Games played: %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Best time: %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Median of the last %n game: %1</numerusform>
+            <numerusform>Median of the last %n games: %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Fewest failed attempts: %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>No solo games on %1 yet.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>One game on %1 so far: %2 with %n failed attempt. The chart starts with the second game.</numerusform>
+            <numerusform>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Chart of your times on %1: %n game, best %2, %3</numerusform>
+            <numerusform>Chart of your times on %1: %n games, best %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Chart of your failed attempts on %1: %n game, fewest %2, latest %3</numerusform>
+            <numerusform>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>trend improving by %1 s over the last %n</numerusform>
+            <numerusform>trend improving by %1 s over the last %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>trend slower by %1 s over the last %n</numerusform>
+            <numerusform>trend slower by %1 s over the last %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>trend steady over the last %n</numerusform>
+            <numerusform>trend steady over the last %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>too few games for a trend</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Best so far</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Newest game</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Failed attempts</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Mean time per %n game</numerusform>
+            <numerusform>Mean time per %n games</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Mean failed attempts per %n game</numerusform>
+            <numerusform>Mean failed attempts per %n games</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 vs %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n loss</numerusform>
+            <numerusform>%n losses</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n draw</numerusform>
+            <numerusform>%n draws</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Last results: %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>No 1 vs 1 games yet.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Reading the highscores…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

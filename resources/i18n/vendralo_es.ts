@@ -9,7 +9,7 @@
     </message>
     <message id="enter_player_names">
         <source>Enter both players' names</source>
-        <translation>Escriban los nombres de los dos jugadores</translation>
+        <translation>Escribid los nombres de los dos jugadores</translation>
     </message>
     <message id="start_game">
         <source>Start game</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="player_found_pair">
         <source>%1 found a pair – go again!</source>
-        <translation>¡%1 encontró una pareja y repite turno!</translation>
+        <translation>¡%1 ha encontrado una pareja y repite turno!</translation>
     </message>
     <message id="player_starts_round">
         <source>%1 starts round %2</source>
@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Abre la ventana principal en una ventana, solo esta vez; el ajuste guardado no cambia.</translation>
+        <translation>Abre la ventana principal en modo ventana, solo esta vez; el ajuste guardado no cambia.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -895,7 +895,7 @@
     </message>
     <message id="cli_try_help">
         <source>Try '%1 --help' for more information.</source>
-        <translation>Pruebe «%1 --help» para más información.</translation>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message id="record_best_time">
         <source>New best time!</source>
@@ -1057,6 +1057,184 @@
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Estadísticas…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Individual</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 contra 1 en todos los tableros</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Tablero y rondas</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n ronda</numerusform>
+            <numerusform>%1, %n rondas</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Partidas jugadas: %n</numerusform>
+            <numerusform>Partidas jugadas: %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Mejor tiempo: %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Mediana de la última %n partida: %1</numerusform>
+            <numerusform>Mediana de las últimas %n partidas: %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Menos intentos fallidos: %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>Todavía no hay partidas individuales en %1.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>De momento, una partida en %1: %2 con %n intento fallido. El gráfico empieza con la segunda partida.</numerusform>
+            <numerusform>De momento, una partida en %1: %2 con %n intentos fallidos. El gráfico empieza con la segunda partida.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Gráfico de tus tiempos en %1: %n partida, mejor %2, %3</numerusform>
+            <numerusform>Gráfico de tus tiempos en %1: %n partidas, mejor %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Gráfico de tus intentos fallidos en %1: %n partida, mínimo %2, último %3</numerusform>
+            <numerusform>Gráfico de tus intentos fallidos en %1: %n partidas, mínimo %2, último %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendencia: %1 s más rápido en la última %n</numerusform>
+            <numerusform>tendencia: %1 s más rápido en las últimas %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendencia: %1 s más lento en la última %n</numerusform>
+            <numerusform>tendencia: %1 s más lento en las últimas %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>tendencia estable en la última %n</numerusform>
+            <numerusform>tendencia estable en las últimas %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>muy pocas partidas para una tendencia</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Mejor hasta ahora</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Partida más reciente</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Intentos fallidos</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Tiempo medio por %n partida</numerusform>
+            <numerusform>Tiempo medio por %n partidas</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Intentos fallidos medios por %n partida</numerusform>
+            <numerusform>Intentos fallidos medios por %n partidas</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n victoria</numerusform>
+            <numerusform>%n victorias</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n derrota</numerusform>
+            <numerusform>%n derrotas</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n empate</numerusform>
+            <numerusform>%n empates</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Últimos resultados: %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>Todavía no hay partidas 1 contra 1.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Leyendo las mejores puntuaciones…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -160,7 +160,7 @@
     </message>
     <message id="preferences_locked_during_game">
         <source>Rounds and board can be changed when no game is running.</source>
-        <translation>Les manches et le plateau se changent quand aucune partie n’est en cours.</translation>
+        <translation>Les manches et le plateau ne peuvent être modifiés que lorsqu’aucune partie n’est en cours.</translation>
     </message>
     <message id="deck_name_cyberpunk">
         <source>Cyberpunk</source>
@@ -455,7 +455,7 @@
     </message>
     <message id="picture_colour_cube">
         <source>Rubik's cube</source>
-        <translation>Rubik's cube</translation>
+        <translation>Rubik’s Cube</translation>
     </message>
     <message id="picture_compact_disc">
         <source>CD</source>
@@ -835,7 +835,7 @@
     </message>
     <message id="cli_usage">
         <source>Usage: %1 [--fullscreen | --windowed]</source>
-        <translation>Utilisation : %1 [--fullscreen | --windowed]</translation>
+        <translation>Utilisation : %1 [--fullscreen | --windowed]</translation>
     </message>
     <message id="cli_description">
         <source>A card-pairs memory game for one player or two.</source>
@@ -843,7 +843,7 @@
     </message>
     <message id="cli_options">
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options :</translation>
     </message>
     <message id="cli_option_help">
         <source>Show this help and exit.</source>
@@ -859,11 +859,11 @@
     </message>
     <message id="cli_option_fullscreen">
         <source>Open the main window in full screen, for this launch only; the stored setting stays as it is.</source>
-        <translation>Ouvrir la fenêtre principale en plein écran, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+        <translation>Ouvrir la fenêtre principale en plein écran, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Ouvrir la fenêtre principale en fenêtre, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
+        <translation>Ouvrir la fenêtre principale en mode fenêtré, pour ce lancement seulement ; le réglage enregistré ne change pas.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -871,51 +871,229 @@
     </message>
     <message id="cli_qt_options">
         <source>Options every Qt program takes, handed on to Qt:</source>
-        <translation>Options communes à tous les programmes Qt, transmises à Qt :</translation>
+        <translation>Options communes à tous les programmes Qt, transmises à Qt :</translation>
     </message>
     <message id="cli_unknown_option">
         <source>%1: unknown option '%2'</source>
-        <translation>%1 : option inconnue « %2 »</translation>
+        <translation>%1 : option inconnue « %2 »</translation>
     </message>
     <message id="cli_unexpected_argument">
         <source>%1: unexpected argument '%2'</source>
-        <translation>%1 : argument inattendu « %2 »</translation>
+        <translation>%1 : argument inattendu « %2 »</translation>
     </message>
     <message id="cli_unexpected_value">
         <source>%1: the option '%2' takes no value</source>
-        <translation>%1 : l’option « %2 » ne prend pas de valeur</translation>
+        <translation>%1 : l’option « %2 » ne prend pas de valeur</translation>
     </message>
     <message id="cli_missing_value">
         <source>%1: the option '%2' needs a value</source>
-        <translation>%1 : l’option « %2 » demande une valeur</translation>
+        <translation>%1 : l’option « %2 » demande une valeur</translation>
     </message>
     <message id="cli_conflicting_options">
         <source>%1: --fullscreen and --windowed cannot be used together</source>
-        <translation>%1 : --fullscreen et --windowed ne peuvent pas aller ensemble</translation>
+        <translation>%1 : --fullscreen et --windowed ne peuvent pas aller ensemble</translation>
     </message>
     <message id="cli_try_help">
         <source>Try '%1 --help' for more information.</source>
-        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
     </message>
     <message id="record_best_time">
         <source>New best time!</source>
-        <translation>Nouveau meilleur temps !</translation>
+        <translation>Nouveau meilleur temps !</translation>
     </message>
     <message id="record_time_place">
         <source>Place %1 in the best times!</source>
-        <translation>%1e place des meilleurs temps !</translation>
+        <translation>%1e place des meilleurs temps !</translation>
     </message>
     <message id="record_fewest_failures">
         <source>Fewest failed attempts!</source>
-        <translation>Le moins d’essais ratés !</translation>
+        <translation>Le moins d’essais ratés !</translation>
     </message>
     <message id="record_failures_place">
         <source>Place %1 for fewest failed attempts!</source>
-        <translation>%1e place pour le moins d’essais ratés !</translation>
+        <translation>%1e place pour le moins d’essais ratés !</translation>
     </message>
     <message id="record_versus_top_ten">
         <source>New top-10 result!</source>
-        <translation>Nouveau résultat dans le top 10 !</translation>
+        <translation>Nouveau résultat dans le top 10 !</translation>
+    </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Statistiques…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 contre 1 sur tous les plateaux</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Plateau et manches</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n manche</numerusform>
+            <numerusform>%1, %n manches</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Parties jouées : %n</numerusform>
+            <numerusform>Parties jouées : %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Meilleur temps : %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Médiane de la dernière partie (%n) : %1</numerusform>
+            <numerusform>Médiane des %n dernières parties : %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Moins d'essais manqués : %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>Aucune partie solo sur %1 pour l'instant.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essai manqué. Le graphique commence à la deuxième partie.</numerusform>
+            <numerusform>Une seule partie sur %1 pour l'instant : %2 avec %n essais manqués. Le graphique commence à la deuxième partie.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Graphique de vos temps sur %1 : %n partie, meilleur %2, %3</numerusform>
+            <numerusform>Graphique de vos temps sur %1 : %n parties, meilleur %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Graphique de vos essais manqués sur %1 : %n partie, minimum %2, dernier %3</numerusform>
+            <numerusform>Graphique de vos essais manqués sur %1 : %n parties, minimum %2, dernier %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendance : %1 s plus rapide sur la dernière (%n)</numerusform>
+            <numerusform>tendance : %1 s plus rapide sur les %n dernières</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendance : %1 s plus lent sur la dernière (%n)</numerusform>
+            <numerusform>tendance : %1 s plus lent sur les %n dernières</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>tendance stable sur la dernière (%n)</numerusform>
+            <numerusform>tendance stable sur les %n dernières</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>trop peu de parties pour une tendance</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Meilleur jusqu'ici</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Essais manqués</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Temps moyen par %n partie</numerusform>
+            <numerusform>Temps moyen par %n parties</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Essais manqués moyens par %n partie</numerusform>
+            <numerusform>Essais manqués moyens par %n parties</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 contre %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1 : %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n match nul</numerusform>
+            <numerusform>%n matchs nuls</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Derniers résultats : %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>Aucune partie 1 contre 1 pour l'instant.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Lecture des meilleurs scores…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <!-- The first screen's choices, the new preferences, the keys and the help page. -->
     <message id="start_mode_solo">
@@ -968,7 +1146,7 @@
     </message>
     <message id="preferences_album_explained">
         <source>Only with the deck “All my pictures”.</source>
-        <translation>Uniquement avec le jeu « Toutes mes images ».</translation>
+        <translation>Uniquement avec le jeu « Toutes mes images ».</translation>
     </message>
     <message id="preferences_playing">
         <source>Playing</source>
@@ -992,7 +1170,7 @@
     </message>
     <message id="help_rules">
         <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
-        <translation>Toutes les cartes sont face cachée. Retournez deux cartes par coup. Deux cartes portant la même image forment une paire et restent ouvertes ; deux cartes différentes se retournent après une seconde. Trouvez toutes les paires de chaque manche le plus vite possible et avec le moins d’essais manqués.</translation>
+        <translation>Toutes les cartes sont face cachée. Retournez deux cartes par coup. Deux cartes portant la même image forment une paire et restent ouvertes ; deux cartes différentes se retournent après une seconde. Trouvez toutes les paires de chaque manche le plus vite possible et avec le moins d’essais manqués.</translation>
     </message>
     <message id="help_modes_heading">
         <source>The two modes</source>
@@ -1000,11 +1178,11 @@
     </message>
     <message id="help_mode_solo">
         <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
-        <translation>Solo : vous jouez contre la montre. Votre temps et vos essais manqués entrent dans les meilleurs scores du plateau et du nombre de manches joué.</translation>
+        <translation>Solo : vous jouez contre la montre. Votre temps et vos essais manqués entrent dans les meilleurs scores du plateau et du nombre de manches joué.</translation>
     </message>
     <message id="help_mode_versus">
         <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
-        <translation>Deux joueurs : vous jouez à tour de rôle sur un même ordinateur. Qui trouve une paire marque un point et rejoue ; un échec passe la main. Le joueur qui a le plus de points gagne.</translation>
+        <translation>Deux joueurs : vous jouez à tour de rôle sur un même ordinateur. Qui trouve une paire marque un point et rejoue ; un échec passe la main. Le joueur qui a le plus de points gagne.</translation>
     </message>
     <message id="help_keys_heading">
         <source>Keys</source>
@@ -1024,7 +1202,7 @@
     </message>
     <message id="help_key_turn">
         <source>Turn the focused card; start a game from a name field</source>
-        <translation>Retourner la carte sélectionnée ; dans un champ de nom, lancer une partie</translation>
+        <translation>Retourner la carte sélectionnée ; dans un champ de nom, lancer une partie</translation>
     </message>
     <message id="help_key_new_game">
         <source>New game with the current names</source>
@@ -1040,7 +1218,7 @@
     </message>
     <message id="help_key_leave_full_screen">
         <source>Leave full screen; close a dialog</source>
-        <translation>Quitter le plein écran ; fermer une boîte de dialogue</translation>
+        <translation>Quitter le plein écran ; fermer une boîte de dialogue</translation>
     </message>
     <message id="help_key_preferences">
         <source>Preferences</source>

@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Apre la finestra principale in una finestra, solo per questo avvio; l’impostazione salvata non cambia.</translation>
+        <translation>Apre la finestra principale in modalità finestra, solo per questo avvio; l’impostazione salvata non cambia.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -1057,6 +1057,184 @@
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Esci</translation>
+    </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Statistiche…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 contro 1 su tutti i tabelloni</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Tabellone e round</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n round</numerusform>
+            <numerusform>%1, %n round</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Partite giocate: %n</numerusform>
+            <numerusform>Partite giocate: %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Tempo migliore: %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Mediana dell'ultima %n partita: %1</numerusform>
+            <numerusform>Mediana delle ultime %n partite: %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Meno tentativi falliti: %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>Ancora nessuna partita singola su %1.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>Finora una partita su %1: %2 con %n tentativo fallito. Il grafico inizia con la seconda partita.</numerusform>
+            <numerusform>Finora una partita su %1: %2 con %n tentativi falliti. Il grafico inizia con la seconda partita.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Grafico dei tuoi tempi su %1: %n partita, migliore %2, %3</numerusform>
+            <numerusform>Grafico dei tuoi tempi su %1: %n partite, migliore %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Grafico dei tuoi tentativi falliti su %1: %n partita, minimo %2, ultimo %3</numerusform>
+            <numerusform>Grafico dei tuoi tentativi falliti su %1: %n partite, minimo %2, ultimo %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendenza: %1 s più veloce nell'ultima %n</numerusform>
+            <numerusform>tendenza: %1 s più veloce nelle ultime %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>tendenza: %1 s più lento nell'ultima %n</numerusform>
+            <numerusform>tendenza: %1 s più lento nelle ultime %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>tendenza stabile nell'ultima %n</numerusform>
+            <numerusform>tendenza stabile nelle ultime %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>troppo poche partite per una tendenza</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Migliore finora</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Partita più recente</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Tentativi falliti</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Tempo medio ogni %n partita</numerusform>
+            <numerusform>Tempo medio ogni %n partite</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Tentativi falliti medi ogni %n partita</numerusform>
+            <numerusform>Tentativi falliti medi ogni %n partite</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 contro %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n vittoria</numerusform>
+            <numerusform>%n vittorie</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n sconfitta</numerusform>
+            <numerusform>%n sconfitte</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n pareggio</numerusform>
+            <numerusform>%n pareggi</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Ultimi risultati: %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>Ancora nessuna partita 1 contro 1.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Lettura dei punteggi…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -331,7 +331,7 @@
     </message>
     <message id="card_accessible_face_down">
         <source>Card %1 of %2, face down</source>
-        <translation>Kaart %1 van %2, dicht</translation>
+        <translation>Kaart %1 van %2, gedekt</translation>
     </message>
     <message id="card_accessible_face_up">
         <source>Card %1 of %2, face up</source>
@@ -351,7 +351,7 @@
     </message>
     <message id="current_turn">
         <source>Their turn</source>
-        <translation>Is aan de beurt</translation>
+        <translation>Aan de beurt</translation>
     </message>
     <message id="card_accessible_face_up_picture">
         <source>Card %1 of %2, %3, face up</source>
@@ -863,7 +863,7 @@
     </message>
     <message id="cli_option_windowed">
         <source>Open the main window as a window, for this launch only; the stored setting stays as it is.</source>
-        <translation>Het hoofdvenster als venster openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
+        <translation>Het hoofdvenster in een venster openen, alleen deze keer; de opgeslagen instelling blijft zoals ze is.</translation>
     </message>
     <message id="cli_running_note">
         <source>If the game is already running, starting it again brings its window to the front, and --fullscreen and --windowed change nothing.</source>
@@ -883,7 +883,7 @@
     </message>
     <message id="cli_unexpected_value">
         <source>%1: the option '%2' takes no value</source>
-        <translation>%1: de optie ‘%2’ neemt geen waarde</translation>
+        <translation>%1: de optie ‘%2’ accepteert geen waarde</translation>
     </message>
     <message id="cli_missing_value">
         <source>%1: the option '%2' needs a value</source>
@@ -1057,6 +1057,184 @@
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message id="menu_statistics">
+        <source>Statistics…</source>
+        <translation>Statistieken…</translation>
+    </message>
+    <message id="statistics_window_title">
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message id="statistics_solo_heading">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="statistics_versus_heading">
+        <source>1 vs 1 on all boards</source>
+        <translation>1 tegen 1 op alle borden</translation>
+    </message>
+    <message id="statistics_board_selector">
+        <source>Board and rounds</source>
+        <translation>Bord en rondes</translation>
+    </message>
+    <message id="statistics_board">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="statistics_board_rounds" numerus="yes">
+        <source>%1, %n rounds</source>
+        <translation>
+            <numerusform>%1, %n ronde</numerusform>
+            <numerusform>%1, %n rondes</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_games_played" numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Gespeelde spellen: %n</numerusform>
+            <numerusform>Gespeelde spellen: %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_best_time">
+        <source>Best time: %1</source>
+        <translation>Beste tijd: %1</translation>
+    </message>
+    <message id="statistics_median" numerus="yes">
+        <source>Median of the last %n games: %1</source>
+        <translation>
+            <numerusform>Mediaan van het laatste %n spel: %1</numerusform>
+            <numerusform>Mediaan van de laatste %n spellen: %1</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_fewest_failures">
+        <source>Fewest failed attempts: %1</source>
+        <translation>Minste mislukte pogingen: %1</translation>
+    </message>
+    <message id="statistics_no_games">
+        <source>No solo games on %1 yet.</source>
+        <translation>Nog geen solospellen op %1.</translation>
+    </message>
+    <message id="statistics_one_game" numerus="yes">
+        <source>One game on %1 so far: %2 with %n failed attempts. The chart starts with the second game.</source>
+        <translation>
+            <numerusform>Tot nu toe één spel op %1: %2 met %n mislukte poging. De grafiek begint bij het tweede spel.</numerusform>
+            <numerusform>Tot nu toe één spel op %1: %2 met %n mislukte pogingen. De grafiek begint bij het tweede spel.</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_time_chart" numerus="yes">
+        <source>Chart of your times on %1: %n games, best %2, %3</source>
+        <translation>
+            <numerusform>Grafiek van je tijden op %1: %n spel, beste %2, %3</numerusform>
+            <numerusform>Grafiek van je tijden op %1: %n spellen, beste %2, %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_failures_chart" numerus="yes">
+        <source>Chart of your failed attempts on %1: %n games, fewest %2, latest %3</source>
+        <translation>
+            <numerusform>Grafiek van je mislukte pogingen op %1: %n spel, minste %2, laatste %3</numerusform>
+            <numerusform>Grafiek van je mislukte pogingen op %1: %n spellen, minste %2, laatste %3</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_improving" numerus="yes">
+        <source>trend improving by %1 s over the last %n</source>
+        <translation>
+            <numerusform>trend: %1 s sneller over de laatste %n</numerusform>
+            <numerusform>trend: %1 s sneller over de laatste %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_slower" numerus="yes">
+        <source>trend slower by %1 s over the last %n</source>
+        <translation>
+            <numerusform>trend: %1 s langzamer over de laatste %n</numerusform>
+            <numerusform>trend: %1 s langzamer over de laatste %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_steady" numerus="yes">
+        <source>trend steady over the last %n</source>
+        <translation>
+            <numerusform>trend gelijk over de laatste %n</numerusform>
+            <numerusform>trend gelijk over de laatste %n</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_trend_too_few">
+        <source>too few games for a trend</source>
+        <translation>te weinig spellen voor een trend</translation>
+    </message>
+    <message id="statistics_legend_time">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="statistics_legend_best">
+        <source>Best so far</source>
+        <translation>Beste tot nu toe</translation>
+    </message>
+    <message id="statistics_legend_newest">
+        <source>Newest game</source>
+        <translation>Nieuwste spel</translation>
+    </message>
+    <message id="statistics_legend_failures">
+        <source>Failed attempts</source>
+        <translation>Mislukte pogingen</translation>
+    </message>
+    <message id="statistics_legend_time_runs" numerus="yes">
+        <source>Mean time per %n games</source>
+        <translation>
+            <numerusform>Gemiddelde tijd per %n spel</numerusform>
+            <numerusform>Gemiddelde tijd per %n spellen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_legend_failures_runs" numerus="yes">
+        <source>Mean failed attempts per %n games</source>
+        <translation>
+            <numerusform>Gemiddelde mislukte pogingen per %n spel</numerusform>
+            <numerusform>Gemiddelde mislukte pogingen per %n spellen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_pair_names">
+        <source>%1 vs %2</source>
+        <translation>%1 tegen %2</translation>
+    </message>
+    <message id="statistics_pair_record">
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message id="statistics_wins" numerus="yes">
+        <source>%n wins</source>
+        <translation>
+            <numerusform>%n overwinning</numerusform>
+            <numerusform>%n overwinningen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_losses" numerus="yes">
+        <source>%n losses</source>
+        <translation>
+            <numerusform>%n nederlaag</numerusform>
+            <numerusform>%n nederlagen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_draws" numerus="yes">
+        <source>%n draws</source>
+        <translation>
+            <numerusform>%n gelijkspel</numerusform>
+            <numerusform>%n gelijke spelen</numerusform>
+        </translation>
+    </message>
+    <message id="statistics_last_results">
+        <source>Last results: %1</source>
+        <translation>Laatste uitslagen: %1</translation>
+    </message>
+    <message id="statistics_no_versus">
+        <source>No 1 vs 1 games yet.</source>
+        <translation>Nog geen spellen 1 tegen 1.</translation>
+    </message>
+    <message id="statistics_loading">
+        <source>Reading the highscores…</source>
+        <translation>Topscores worden gelezen…</translation>
+    </message>
+    <message id="statistics_close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -397,8 +397,8 @@ void TestAppDelegate::menuWorksFromTheKeyboard()
     QObject *menu = window->findChild<QObject *>("appMenu");
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
-    // New game, Preferences, Full Screen, How to play, About.
-    for (int i = 0; i < 5; ++i)
+    // New game, Preferences, Statistics, Full Screen, How to play, About.
+    for (int i = 0; i < 6; ++i)
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
     QObject *about = window->findChild<QObject *>("aboutDialog");

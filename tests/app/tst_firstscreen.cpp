@@ -635,11 +635,11 @@ void FirstScreenTest::largerTextIsNotClipped()
         if (QString::fromLatin1(name) == QLatin1String("help")) {
             QTest::keyClick(app.window(), Qt::Key_F1);
         } else {
-            // New game, Preferences, Full screen, How to play, About.
+            // New game, Preferences, Statistics, Full screen, How to play, About.
             QTest::keyClick(app.window(), Qt::Key_F10);
             QTRY_VERIFY(app.window()->findChild<QObject *>("appMenu"));
             QTRY_VERIFY(app.window()->findChild<QObject *>("appMenu")->property("opened").toBool());
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 6; ++i)
                 QTest::keyClick(app.window(), Qt::Key_Down);
             QTest::keyClick(app.window(), Qt::Key_Return);
         }

@@ -138,8 +138,8 @@ private slots:
                                                          "  --windowed     Das Hauptfenster als Fenster öffnen"}
                                           << QStringList{};
         QTest::newRow("an error in French") << QStringList{"--nope"} << "fr_FR.UTF-8" << 2 << QStringList{}
-                                            << QStringList{"vendralo : option inconnue « --nope »",
-                                                           "Essayez « vendralo --help » pour en savoir plus."};
+                                            << QStringList{"vendralo\u00a0: option inconnue «\u00a0--nope\u00a0»",
+                                                           "Essayez «\u00a0vendralo --help\u00a0» pour en savoir plus."};
     }
 
     void answersWithoutDisplayOrKnock()

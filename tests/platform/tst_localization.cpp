@@ -184,6 +184,7 @@ private slots:
     void pluralFormsFitTheCount_data();
     void pluralFormsFitTheCount();
     void formatFillsInOnePass();
+    void frenchPunctuationKeepsItsNoBreakSpace();
 };
 
 void LocalizationTest::everyShippedTableIsTested()
@@ -481,6 +482,29 @@ void LocalizationTest::formatFillsInOnePass()
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(Localization::format("singleplayer_result", 3, {QStringLiteral("%n %2"), QStringLiteral("00:09")}),
              QStringLiteral("Well done, %n %2! Time 00:09, 3 failed attempts"));
+}
+
+void LocalizationTest::frenchPunctuationKeepsItsNoBreakSpace()
+{
+    // French sets a no-break space before ! ? : ; and inside « »; a plain space
+    // lets the sign wrap to a line of its own.
+    const Table fr = readTable(QStringLiteral("fr"));
+    QVERIFY(!fr.isEmpty());
+    const auto noBreak = [](QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); };
+    QStringList wrong;
+    for (auto it = fr.cbegin(); it != fr.cend(); ++it) {
+        for (const QString &text : it->forms) {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                const bool before = QStringLiteral("!?:;»").contains(c) && (i == 0 || !noBreak(text.at(i - 1)));
+                const bool after = c == u'«' && (i + 1 == text.size() || !noBreak(text.at(i + 1)));
+                if (before || after)
+                    wrong << it.key() + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    wrong.removeDuplicates();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(LocalizationTest)

@@ -1,8 +1,11 @@
 #include "AlertQueue.h"
 #include "ManualScheduler.h"
 #include "NotificationCenter.h"
+#include "ResourceLocator.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class PlatformTest : public QObject
@@ -14,6 +17,8 @@ private slots:
     void notificationsReachOnlyTheirObservers();
     void manualSchedulerRunsDueActionsInTimeOrder();
     void stoppedTasksNeverRun();
+    void contentIsFoundBesideTheProgram_data();
+    void contentIsFoundBesideTheProgram();
 };
 
 void PlatformTest::alertsAppearAfterTheCurrentEventInOrder()
@@ -91,6 +96,47 @@ void PlatformTest::stoppedTasksNeverRun()
     });
     s.advance(100);
     QCOMPARE(runs, 1);
+}
+
+void PlatformTest::contentIsFoundBesideTheProgram_data()
+{
+    QTest::addColumn<bool>("installed");     // the layout's data folder holds Cards/
+    QTest::addColumn<QString>("override");   // VENDRALO_DATA_DIR: "" unset, "content", "empty" (no Cards/)
+    QTest::addColumn<QString>("expected");   // "installed", "content" or "" (nothing found)
+    QTest::newRow("installed") << true << "" << "installed";
+    QTest::newRow("override wins") << true << "content" << "content";
+    QTest::newRow("override without cards") << true << "empty" << "installed";
+    QTest::newRow("override alone") << false << "content" << "content";
+    QTest::newRow("nothing") << false << "empty" << "";
+}
+
+void PlatformTest::contentIsFoundBesideTheProgram()
+{
+    QFETCH(bool, installed);
+    QFETCH(QString, override);
+    QFETCH(QString, expected);
+    // Only a relative path may be compiled in: an absolute one is a build tree's.
+    const QString fromProgram = ResourceLocator::dataDirectoryFromProgram();
+    QVERIFY2(QDir::isRelativePath(fromProgram) && fromProgram.endsWith(QLatin1String("/vendralo")),
+             qPrintable(fromProgram));
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // A prefix deep enough for any ../ of the layout, the program in its own folder.
+    const QString program = root.filePath(QStringLiteral("a/b/c/prefix/games"));
+    QVERIFY(QDir().mkpath(program));
+    const QString data = QDir::cleanPath(QDir(program).absoluteFilePath(fromProgram));
+    QVERIFY(QDir().mkpath(data));
+    if (installed)
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/Cards")));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("content/Cards"))));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("empty/Sounds"))));
+
+    const QString found = ResourceLocator::resourceDirectory(program, override.isEmpty() ? QString() : root.filePath(override));
+    const QString want = expected == QLatin1String("installed") ? data
+                         : expected.isEmpty()                   ? QString()
+                                                                : root.filePath(expected);
+    QCOMPARE(found, want.isEmpty() ? QString() : QDir(want).canonicalPath());
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
