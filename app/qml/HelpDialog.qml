@@ -23,6 +23,7 @@ Dialog {
         ["F11", qsTrId("help_key_full_screen")],
         [qsTrId("help_key_escape"), qsTrId("help_key_leave_full_screen")],
         ["Ctrl+,", qsTrId("help_key_preferences")],
+        ["Ctrl+I", qsTrId("help_key_statistics")],
         ["F10", qsTrId("help_key_menu")],
         ["F1", qsTrId("help_key_help")],
         ["Ctrl+Q", qsTrId("help_key_quit")]

@@ -1054,6 +1054,10 @@
         <source>This page</source>
         <translation>Diese Seite</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Deine Statistik</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Beenden</translation>

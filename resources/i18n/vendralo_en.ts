@@ -1054,6 +1054,10 @@
         <source>This page</source>
         <translation>This page</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Your statistics</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Quit</translation>

@@ -1054,6 +1054,10 @@
         <source>This page</source>
         <translation>Esta página</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Tus estadísticas</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Salir</translation>

@@ -1232,6 +1232,10 @@
         <source>This page</source>
         <translation>Cette page</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Vos statistiques</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Quitter</translation>

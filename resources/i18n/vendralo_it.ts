@@ -1054,6 +1054,10 @@
         <source>This page</source>
         <translation>Questa pagina</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Le tue statistiche</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Esci</translation>

@@ -1054,6 +1054,10 @@
         <source>This page</source>
         <translation>Deze pagina</translation>
     </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Je statistieken</translation>
+    </message>
     <message id="help_key_quit">
         <source>Quit</source>
         <translation>Afsluiten</translation>

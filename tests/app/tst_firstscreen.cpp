@@ -453,7 +453,7 @@ void FirstScreenTest::helpPageInEveryLanguage()
         if (!name.isEmpty())
             lines.append(name);
     }
-    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.size(), 10);
     QVERIFY(lines.contains(QStringLiteral("Ctrl+N: ") + Localization::text("help_key_new_game")));
     QVERIFY(lines.contains(QStringLiteral("F1: ") + Localization::text("help_key_help")));
     auto *rules = help->findChild<QQuickItem *>("helpRules");
