@@ -12,6 +12,7 @@
 #include "SoundEffects.h"
 #include "StatisticsModel.h"
 #include "SettingsStore.h"
+#include "StartChoices.h"
 #include "UrlOpener.h"
 #include "ViewMetrics.h"
 #include "Worker.h"
@@ -123,6 +124,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     installViews(*m_engine, *m_game, m_services.resourceDirectory);
+    // The start panel's tiles choose as the preferences do: same settings,
+    // same window size, same highscore lists.
+    if (StartChoices *choices = StartChoices::forEngine(m_engine.get())) {
+        choices->setBoardChooser([this](int layout) { preferencesController()->chooseBoard(layout); });
+        choices->setDeckChooser([this](const QString &deck) { preferencesController()->chooseCardDeck(deck); });
+    }
     QQuickWindow *window = createWindow(QStringLiteral("MainWindow.qml"),
                                         {{QStringLiteral("game"), QVariant::fromValue(m_game.get())},
                                          {QStringLiteral("delegate"), QVariant::fromValue(this)},
@@ -433,14 +440,27 @@ HighscoreReloading *AppDelegate::mainWindowGame()
     return m_gameLink.get();
 }
 
+Preferences *AppDelegate::preferencesController()
+{
+    if (!m_preferences) {
+        m_preferences = std::make_unique<Preferences>(*m_services.settings, *m_services.notifications,
+                                                      m_services.photoLibrary, this);
+        m_preferences->setVolumeSample([this] {
+            // Its own player, so the sample never cuts off the game's effect.
+            if (!m_volumeSample)
+                m_volumeSample = std::make_unique<SoundEffects>(m_services.settings, m_services.audio,
+                                                                m_services.resourceDirectory);
+            m_volumeSample->play(QStringLiteral("card_done"));
+        });
+    }
+    return m_preferences.get();
+}
+
 void AppDelegate::showPreferences()
 {
     if (!m_engine)
         return;
-    if (!m_preferences) {
-        m_preferences = std::make_unique<Preferences>(*m_services.settings, *m_services.notifications,
-                                                      m_services.photoLibrary, this);
-    }
+    preferencesController();
     if (!m_preferencesWindow) {
         QQuickWindow *window = createWindow(QStringLiteral("PreferencesWindow.qml"),
                                             {{QStringLiteral("controller"), QVariant::fromValue(m_preferences.get())},

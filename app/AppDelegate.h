@@ -15,6 +15,7 @@
 #include <memory>
 
 class MemoryGame;
+class SoundEffects;
 class QQmlEngine;
 class StatisticsModel;
 
@@ -58,6 +59,8 @@ public:
     MemoryGame *game() const { return m_game.get(); }
     QQuickWindow *preferencesWindow() const { return m_preferencesWindow.get(); }
     Preferences *preferences() const { return m_preferences.get(); }
+    // The preferences controller, made at first use (also without its window).
+    Preferences *preferencesController();
     const Services &services() const { return m_services; }
     bool isFullScreen() const;
 
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<GameLink> m_gameLink;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<SoundEffects> m_volumeSample;
     std::unique_ptr<QQuickWindow> m_preferencesWindow;
     std::unique_ptr<StatisticsModel> m_statistics;
     std::unique_ptr<QQuickWindow> m_statisticsWindow;

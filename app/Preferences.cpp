@@ -36,6 +36,12 @@ void Preferences::load(QSizeF viewSize)
     m_roundsStepper.setValue(toStepperValue(m_settings.integer(SettingsKeys::amountRounds)));
     m_cardsStepper.setValue(toStepperValue(m_settings.integer(SettingsKeys::amountCards)));
     m_vendraloAlbum.setChecked(m_settings.integer(SettingsKeys::vendraloAlbum) == 1);
+    // As their readers take them: on exactly when 1.
+    m_playSounds.setChecked(m_settings.integer(SettingsKeys::playSounds) == 1);
+    m_removeMatch.setChecked(m_settings.integer(SettingsKeys::removeMatch) == 1);
+    m_launchInFullscreen.setChecked(m_settings.integer(SettingsKeys::launchInFullscreen) == 1);
+    m_volumeSound.setValue(int(std::clamp<double>(m_settings.floatValue(SettingsKeys::volumeSound),
+                                                  allowedMinVolume, allowedMaxVolume)));
     viewDidLoad(viewSize);
 }
 
@@ -121,6 +127,56 @@ void Preferences::vendralo_album_toggled(bool checked)
 {
     m_vendraloAlbum.setChecked(checked);
     m_settings.setInteger(SettingsKeys::vendraloAlbum, checked ? 1 : 0);
+}
+
+void Preferences::playSounds_toggled(bool checked)
+{
+    m_playSounds.setChecked(checked);
+    m_settings.setInteger(SettingsKeys::playSounds, checked ? 1 : 0);
+}
+
+void Preferences::volumeSound_changed()
+{
+    const int volume = std::clamp(m_volumeSound.value(), allowedMinVolume, allowedMaxVolume);
+    m_volumeSound.setValue(volume);
+    m_settings.setInteger(SettingsKeys::volumeSound, volume);
+}
+
+void Preferences::volumeSound_released()
+{
+    if (m_volumeSample)
+        m_volumeSample();
+}
+
+void Preferences::removeMatch_toggled(bool checked)
+{
+    m_removeMatch.setChecked(checked);
+    m_settings.setInteger(SettingsKeys::removeMatch, checked ? 1 : 0);
+}
+
+void Preferences::launchInFullscreen_toggled(bool checked)
+{
+    m_launchInFullscreen.setChecked(checked);
+    m_settings.setInteger(SettingsKeys::launchInFullscreen, checked ? 1 : 0);
+}
+
+void Preferences::chooseBoard(int layout)
+{
+    if (m_settings.integer(SettingsKeys::gameIsActive) == 1)
+        return;
+    m_cardsStepper.setValue(layout);
+    stepper_value_cards();
+}
+
+void Preferences::chooseCardDeck(const QString &title)
+{
+    if (!m_cardDeck.selectItemWithTitle(title)) {
+        // A deck the menu does not hold yet (an album found since it was built).
+        rebuildCardDeckMenu();
+        if (!m_cardDeck.selectItemWithTitle(title))
+            return;
+    }
+    carddeck_changed();
 }
 
 void Preferences::updateVendraloAlbumState()

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class NotificationCenter;
 class PhotoLibrary;
@@ -44,6 +45,12 @@ class Preferences : public QObject
     Q_PROPERTY(StepperControl *cardsStepper READ cardsStepper CONSTANT)
     Q_PROPERTY(PopUpControl *cardDeck_dropdown READ cardDeck_dropdown CONSTANT)
     Q_PROPERTY(CheckBoxControl *vendralo_album READ vendralo_album CONSTANT)
+    // Settings that only the defaults wrote before: sound, its volume, found
+    // pairs leaving the board, full screen at launch.
+    Q_PROPERTY(CheckBoxControl *playSounds READ playSounds CONSTANT)
+    Q_PROPERTY(StepperControl *volumeSound READ volumeSound CONSTANT)
+    Q_PROPERTY(CheckBoxControl *removeMatch READ removeMatch CONSTANT)
+    Q_PROPERTY(CheckBoxControl *launchInFullscreen READ launchInFullscreen CONSTANT)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     Q_PROPERTY(QSizeF preferredContentSize READ preferredContentSize NOTIFY preferredContentSizeChanged)
 
@@ -58,6 +65,10 @@ public:
     StepperControl *cardsStepper() { return &m_cardsStepper; }
     PopUpControl *cardDeck_dropdown() { return &m_cardDeck; }
     CheckBoxControl *vendralo_album() { return &m_vendraloAlbum; }
+    CheckBoxControl *playSounds() { return &m_playSounds; }
+    StepperControl *volumeSound() { return &m_volumeSound; }
+    CheckBoxControl *removeMatch() { return &m_removeMatch; }
+    CheckBoxControl *launchInFullscreen() { return &m_launchInFullscreen; }
     QString windowTitle() const { return m_windowTitle; }
     QSizeF preferredContentSize() const { return m_preferredContentSize; }
 
@@ -66,6 +77,8 @@ public:
     static constexpr int allowedMaxRounds = 99;
     static constexpr int allowedMinCards = 1;
     static constexpr int allowedMaxCards = 6;
+    static constexpr int allowedMinVolume = 0;
+    static constexpr int allowedMaxVolume = 100;
 
     // The panel's layout was built: the controls come up with the stored values,
     // then the panel loads. viewSize is the size the layout gave the panel.
@@ -80,6 +93,20 @@ public:
     Q_INVOKABLE void carddeck_changed();
     // The album check box was toggled by the user.
     Q_INVOKABLE void vendralo_album_toggled(bool checked);
+    // The four switches and the volume, stored as integers as the defaults are
+    // (1 on, 0 off; the volume in percent).
+    Q_INVOKABLE void playSounds_toggled(bool checked);
+    Q_INVOKABLE void volumeSound_changed();
+    // The volume slider was let go: a sample at the new volume.
+    Q_INVOKABLE void volumeSound_released();
+    Q_INVOKABLE void removeMatch_toggled(bool checked);
+    Q_INVOKABLE void launchInFullscreen_toggled(bool checked);
+    // What the start panel's tiles choose, through the steppers' and the deck
+    // menu's own paths; a board is not changed during a game.
+    void chooseBoard(int layout);
+    void chooseCardDeck(const QString &title);
+    // Plays the volume sample (nothing when unset).
+    void setVolumeSample(std::function<void()> play) { m_volumeSample = std::move(play); }
 
     void handleGameStatusChanged();
     void updateStepperState();
@@ -112,6 +139,11 @@ private:
     StepperControl m_cardsStepper{allowedMinCards, allowedMaxCards};
     PopUpControl m_cardDeck{&Preferences::deckDisplayName};
     CheckBoxControl m_vendraloAlbum;
+    CheckBoxControl m_playSounds;
+    StepperControl m_volumeSound{allowedMinVolume, allowedMaxVolume};
+    CheckBoxControl m_removeMatch;
+    CheckBoxControl m_launchInFullscreen;
+    std::function<void()> m_volumeSample;
     QString m_windowTitle;
     QSizeF m_preferredContentSize;
     bool m_loaded = false;

@@ -28,6 +28,11 @@ FocusScope {
     implicitHeight: ViewMetrics.defaultContentSize.height
     focus: true
 
+    // The controls of the panels draw with the one palette.
+    readonly property string themeSignature: Theme.signature
+    onThemeSignatureChanged: Theme.apply(root)
+    Component.onCompleted: Theme.apply(root)
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background

@@ -2,7 +2,9 @@
 
 #include "AccessibleState.h"
 #include "CardImageProvider.h"
+#include "DeckPictureProvider.h"
 #include "MemoryGame.h"
+#include "StartChoices.h"
 #include "ViewSupport.h"
 
 #include <QDir>
@@ -16,5 +18,7 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
     const QString logo = QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png"));
     engine.addImageProvider(QStringLiteral("cards"), new CardPictureProvider(game.cardModel()));
     engine.addImageProvider(QStringLiteral("cardback"), new CardBackProvider(logo));
+    engine.addImageProvider(QStringLiteral("deckpicture"), new DeckPictureProvider(game.services().photoLibrary));
     new ViewSupport(game, resourceDirectory, &engine);
+    new StartChoices(game, resourceDirectory, &engine);
 }

@@ -12,6 +12,13 @@ FocusScope {
         anchors.centerIn: parent
         spacing: 16
 
+        StartChoicesPanel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            game: panel.game
+        }
+
+        Item { width: 1; height: 4 }
+
         TextField {
             id: nameField
             objectName: "playerNameField"

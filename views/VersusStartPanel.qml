@@ -2,8 +2,9 @@ import QtQuick
 import Vendralo
 import QtQuick.Controls.Fusion
 
-// The two name fields and the start button of a versus game. Return in the
-// fields starts nothing.
+// The two name fields and the start button of a versus game. Return in either
+// field starts the game, as in the solo panel; the model decides whether the
+// names allow it.
 FocusScope {
     id: panel
 
@@ -12,6 +13,13 @@ FocusScope {
     Column {
         anchors.centerIn: parent
         spacing: 16
+
+        StartChoicesPanel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            game: panel.game
+        }
+
+        Item { width: 1; height: 4 }
 
         TextField {
             objectName: "playerOneField"
@@ -22,6 +30,7 @@ FocusScope {
             text: panel.game.playerOneName
             focus: true
             onTextEdited: panel.game.playerOneName = text
+            onAccepted: panel.game.startNewGame()
             Accessible.name: placeholderText
         }
 
@@ -33,6 +42,7 @@ FocusScope {
             placeholderText: qsTrId("player_two")
             text: panel.game.playerTwoName
             onTextEdited: panel.game.playerTwoName = text
+            onAccepted: panel.game.startNewGame()
             Accessible.name: placeholderText
         }
 

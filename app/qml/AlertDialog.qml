@@ -27,7 +27,8 @@ Dialog {
         text: dialog.title
         visible: text.length > 0
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // Wrapped, not cut, also in a large desktop font.
+        wrapMode: Text.Wrap
         font.bold: true
         padding: 6
         leftPadding: dialog.leftPadding

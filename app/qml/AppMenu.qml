@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vendralo
 import Vendralo.App
 
 // The application menu behind a small button: preferences, full screen, about, quit.
@@ -8,6 +9,8 @@ ToolButton {
     id: button
     required property AppDelegate delegate
     signal aboutRequested()
+    signal helpRequested()
+    signal newGameRequested()
 
     // The menu is made at its first opening, not at start-up.
     property Menu menu: null
@@ -38,7 +41,8 @@ ToolButton {
                     width: 18
                     height: 2
                     radius: 1
-                    color: button.palette.buttonText
+                    // The window's text colour: plain lines on the window, not a button's.
+                    color: Theme.label
                 }
             }
         }
@@ -50,6 +54,12 @@ ToolButton {
             objectName: "appMenu"
             // Takes the keyboard while open: arrows, Return and Escape.
             focus: true
+            MenuEntry {
+                text: qsTrId("menu_new_game")
+                shortcutText: "Ctrl+N"
+                onTriggered: button.newGameRequested()
+            }
+            MenuSeparator {}
             MenuEntry {
                 text: qsTrId("menu_preferences")
                 shortcutText: "Ctrl+,"
@@ -68,6 +78,11 @@ ToolButton {
                 onTriggered: button.delegate.toggleFullScreen()
             }
             MenuSeparator {}
+            MenuEntry {
+                text: qsTrId("menu_help")
+                shortcutText: "F1"
+                onTriggered: button.helpRequested()
+            }
             MenuEntry {
                 text: qsTrId("menu_about")
                 onTriggered: button.aboutRequested()

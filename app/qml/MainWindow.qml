@@ -14,7 +14,11 @@ Window {
 
     visible: false
     title: ""
-    color: palette.window
+    color: Theme.background
+    // Every control, pop-up and dialog of the window draws with the one palette.
+    readonly property string themeSignature: Theme.signature
+    onThemeSignatureChanged: Theme.apply(window)
+    Component.onCompleted: Theme.apply(window)
 
     ContentView {
         objectName: "contentView"
@@ -34,6 +38,30 @@ Window {
         y: 6
         delegate: window.delegate
         onAboutRequested: window.dialog("about", aboutDialog).open()
+        onHelpRequested: window.openHelp()
+        onNewGameRequested: window.game.startNewGame()
+    }
+
+    function openHelp() {
+        window.dialog("help", helpDialog).open()
+    }
+
+    // A new game with the names as they are, as the start button does; the
+    // model refuses a start without names.
+    Shortcut {
+        sequence: "Ctrl+N"
+        onActivated: window.game.startNewGame()
+    }
+    Shortcut {
+        sequence: "F1"
+        onActivated: window.openHelp()
+    }
+    // Only leaves full screen: outside full screen Escape does nothing here,
+    // and an open dialog or menu takes it first.
+    Shortcut {
+        sequence: "Escape"
+        enabled: window.delegate.fullScreen
+        onActivated: window.delegate.toggleFullScreen()
     }
 
     Shortcut {
@@ -69,6 +97,10 @@ Window {
         return dialogs[name]
     }
 
+    Component {
+        id: helpDialog
+        HelpDialog {}
+    }
     Component {
         id: aboutDialog
         AboutDialog {}

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Vendralo
 import Vendralo.App
 
 // The preferences panel: rounds, board, card deck and the album option. Every
@@ -13,8 +14,12 @@ Window {
     required property AppDelegate delegate
 
     title: controller.windowTitle
-    color: palette.window
+    color: Theme.background
     flags: Qt.Dialog
+    // The main window's palette, light or dark with it.
+    readonly property string themeSignature: Theme.signature
+    onThemeSignatureChanged: Theme.apply(window)
+    Component.onCompleted: { Theme.apply(window); fitContent() }
 
     // The window is as large as its controls and cannot be resized. The limits
     // change in an order that never puts the minimum above the maximum: a window
@@ -31,7 +36,6 @@ Window {
         width = w
         height = h
     }
-    Component.onCompleted: fitContent()
 
     // A pop-up cannot leave its window, and the window is small: while the deck
     // pop-up is open the window grows below the drop-down, as far as the screen
@@ -78,6 +82,18 @@ Window {
         // Qt 6.4 describes StandardKey to the lint as a value type, whose enums it does not look up.
         sequences: [StandardKey.Close, "Escape"] // qmllint disable unqualified
         onActivated: window.close()
+    }
+
+    // A check box over one of the controller's switches.
+    component PreferenceSwitch: CheckBox {
+        id: box
+        required property var control
+        signal toggledByUser(bool on)
+        Layout.columnSpan: 2
+        checked: control.checked
+        Accessible.name: text
+        // Also reached by the accessible toggle, which emits no toggled().
+        onCheckedChanged: if (checked !== control.checked) toggledByUser(checked)
     }
 
     // At the top, as high as its controls: the room a grown window gives the
@@ -230,14 +246,45 @@ Window {
                     text: modelData.text
                     highlighted: cardDeck_dropdown.highlightedIndex === index
                     topPadding: modelData.separatorAbove ? 17 : padding
+                    // The deck's sample faces, as the start panel shows them.
+                    readonly property var samples: {
+                        for (const deck of StartChoices.decks) {
+                            if (deck.title === entry.modelData.title)
+                                return deck.samples
+                        }
+                        return []
+                    }
                     // Album entries are folder names: plain text.
-                    contentItem: Label {
-                        objectName: "deckEntryText"
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+                    contentItem: Row {
+                        spacing: 8
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            width: 3 * 18 + 2 * 2
+                            Repeater {
+                                model: entry.samples
+                                Image {
+                                    required property var modelData
+                                    width: 18
+                                    height: 24
+                                    source: modelData
+                                    sourceSize.width: 36
+                                    sourceSize.height: 48
+                                    fillMode: Image.PreserveAspectCrop
+                                    asynchronous: true
+                                }
+                            }
+                        }
+                        Label {
+                            objectName: "deckEntryText"
+                            width: parent.width - 3 * 18 - 4 - parent.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            color: entry.highlighted ? entry.palette.highlightedText : entry.palette.text
+                        }
                     }
                     Rectangle {
                         visible: entry.modelData.separatorAbove
@@ -263,6 +310,84 @@ Window {
                     if (checked !== window.controller.vendralo_album.checked)
                         window.controller.vendralo_album_toggled(checked)
                 }
+            }
+            // Why the box is grey, rather than a grey box alone. Its room stays
+            // when the box applies, so the window keeps its size.
+            Item { width: 1; height: 1 }
+            Label {
+                id: albumExplained
+                objectName: "albumExplained"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.topMargin: -10
+                leftPadding: vendralo_album.indicator ? vendralo_album.indicator.width + vendralo_album.spacing : 0
+                opacity: vendralo_album.enabled ? 0 : 1
+                Accessible.ignored: vendralo_album.enabled
+                text: qsTrId("preferences_album_explained")
+                textFormat: Text.PlainText
+                color: palette.placeholderText
+                wrapMode: Text.Wrap
+            }
+
+            Label {
+                text: qsTrId("preferences_playing")
+                textFormat: Text.PlainText
+                font.bold: true
+            }
+            PreferenceSwitch {
+                objectName: "playSounds"
+                text: qsTrId("preferences_sound")
+                control: window.controller.playSounds
+                onToggledByUser: (on) => window.controller.playSounds_toggled(on)
+            }
+
+            Label {
+                text: qsTrId("preferences_volume")
+                textFormat: Text.PlainText
+                Layout.leftMargin: 0
+            }
+            Slider {
+                id: volumeSound
+                objectName: "volumeSound"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                from: window.controller.volumeSound.minimum
+                to: window.controller.volumeSound.maximum
+                stepSize: 1
+                value: window.controller.volumeSound.value
+                enabled: window.controller.playSounds.checked
+                Accessible.name: qsTrId("preferences_volume")
+                function commit() {
+                    window.controller.volumeSound.value = Math.round(value)
+                    window.controller.volumeSound_changed()
+                }
+                onMoved: commit()
+                // A sample at the new volume when the slider is let go, by the
+                // mouse, the keys or a screen reader.
+                onPressedChanged: if (!pressed) window.controller.volumeSound_released()
+                Keys.onReleased: (event) => {
+                    if (!event.isAutoRepeat && [Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down,
+                                                Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key))
+                        window.controller.volumeSound_released()
+                }
+                Accessible.onIncreaseAction: if (enabled) { increase(); commit(); window.controller.volumeSound_released() }
+                Accessible.onDecreaseAction: if (enabled) { decrease(); commit(); window.controller.volumeSound_released() }
+            }
+
+            Item { width: 1; height: 1 }
+            PreferenceSwitch {
+                objectName: "removeMatch"
+                text: qsTrId("preferences_remove_found")
+                control: window.controller.removeMatch
+                onToggledByUser: (on) => window.controller.removeMatch_toggled(on)
+            }
+
+            Item { width: 1; height: 1 }
+            PreferenceSwitch {
+                objectName: "launchInFullscreen"
+                text: qsTrId("preferences_start_full_screen")
+                control: window.controller.launchInFullscreen
+                onToggledByUser: (on) => window.controller.launchInFullscreen_toggled(on)
             }
         }
     }

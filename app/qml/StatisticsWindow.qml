@@ -18,20 +18,10 @@ Window {
     height: 680
     minimumWidth: 520
     minimumHeight: 600
-    // The controls take the one palette too.
-    palette.window: Theme.palette.window
-    palette.windowText: Theme.palette.windowText
-    palette.base: Theme.palette.base
-    palette.alternateBase: Theme.palette.alternateBase
-    palette.text: Theme.palette.text
-    palette.button: Theme.palette.button
-    palette.buttonText: Theme.palette.buttonText
-    palette.highlight: Theme.palette.highlight
-    palette.highlightedText: Theme.palette.highlightedText
-    palette.mid: Theme.palette.mid
-    palette.dark: Theme.palette.dark
-    palette.light: Theme.palette.light
-    palette.shadow: Theme.palette.shadow
+    // The controls take the one palette too, light or dark with the desktop.
+    readonly property string themeSignature: Theme.signature
+    onThemeSignatureChanged: Theme.apply(window)
+    Component.onCompleted: Theme.apply(window)
 
     onVisibleChanged: window.statistics.active = visible
 

@@ -917,6 +917,151 @@
         <source>New top-10 result!</source>
         <translation>Neues Top-10-Ergebnis!</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, Bestzeit %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, noch keine Bestzeit</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>Bestzeit %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>noch keine Zeit</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Gefundene Paare entfernen</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Im Vollbild starten</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Nur mit dem Kartensatz „Alle meine Bilder“.</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Spielen</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>Alle Karten liegen verdeckt. Pro Zug deckst du zwei Karten auf. Zwei Karten mit demselben Bild sind ein Paar und bleiben offen; zwei verschiedene Karten drehen sich nach einer Sekunde wieder um. Finde alle Paare jeder Runde so schnell wie möglich und mit möglichst wenigen Fehlversuchen.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>Die zwei Spielarten</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Solo: Du spielst gegen die Uhr. Deine Zeit und deine Fehlversuche kommen in die Bestenlisten des Spielfelds und der gespielten Rundenzahl.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Zwei Spieler: Ihr spielt abwechselnd an einem Computer. Wer ein Paar findet, bekommt einen Punkt und ist noch einmal dran; ein Fehlgriff gibt den Zug weiter. Wer mehr Punkte hat, gewinnt.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Zwischen den Karten wechseln</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Leertaste oder Eingabe</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>Die markierte Karte aufdecken; im Namensfeld ein Spiel starten</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>Neues Spiel mit den aktuellen Namen</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Vollbild verlassen; einen Dialog schließen</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Das Menü öffnen</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>Diese Seite</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Deine Statistik</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
     <message id="menu_statistics">
         <source>Statistics…</source>
         <translation>Statistik…</translation>

@@ -917,6 +917,151 @@
         <source>New top-10 result!</source>
         <translation>New top-10 result!</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Two players</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, best %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, no best time yet</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>best %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>no time yet</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Remove found pairs</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Start in full screen</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Only with the deck “All my pictures”.</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Playing</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>How to play</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>How to play</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>The two modes</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Move between the cards</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Space or Return</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>Turn the focused card; start a game from a name field</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>New game with the current names</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Leave full screen; close a dialog</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Open the menu</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>This page</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Your statistics</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
     <message id="menu_statistics">
         <source>Statistics…</source>
         <translation>Statistics…</translation>

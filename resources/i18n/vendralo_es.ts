@@ -917,6 +917,151 @@
         <source>New top-10 result!</source>
         <translation>¡Nuevo resultado en el top 10!</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, mejor tiempo %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, aún sin mejor tiempo</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>récord %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>aún sin tiempo</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Quitar las parejas encontradas</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Iniciar en pantalla completa</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Solo con la baraja «Todas mis imágenes».</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Juego</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>Todas las cartas están boca abajo. Da la vuelta a dos cartas por jugada. Dos cartas con la misma imagen forman una pareja y quedan descubiertas; dos cartas distintas se vuelven a tapar al cabo de un segundo. Encuentra todas las parejas de cada ronda lo más rápido posible y con los menos intentos fallidos.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>Los dos modos</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Solo: juegas contra el reloj. Tu tiempo y tus intentos fallidos entran en las mejores puntuaciones del tablero y del número de rondas jugado.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Dos jugadores: os turnáis en un mismo ordenador. Quien encuentra una pareja gana un punto y vuelve a jugar; un fallo pasa el turno. Gana quien tenga más puntos.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Moverse entre las cartas</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Espacio o Intro</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>Dar la vuelta a la carta marcada; en un campo de nombre, empezar una partida</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>Nueva partida con los nombres actuales</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Pantalla completa sí o no</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Salir de la pantalla completa; cerrar un diálogo</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Abrir el menú</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>Esta página</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Tus estadísticas</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
     <message id="menu_statistics">
         <source>Statistics…</source>
         <translation>Estadísticas…</translation>

@@ -1099,5 +1099,150 @@
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, meilleur temps %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, pas encore de meilleur temps</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>pas encore de temps</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Retirer les paires trouvées</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Démarrer en plein écran</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Uniquement avec le jeu « Toutes mes images ».</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Jeu</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>Toutes les cartes sont face cachée. Retournez deux cartes par coup. Deux cartes portant la même image forment une paire et restent ouvertes ; deux cartes différentes se retournent après une seconde. Trouvez toutes les paires de chaque manche le plus vite possible et avec le moins d’essais manqués.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>Les deux modes</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Solo : vous jouez contre la montre. Votre temps et vos essais manqués entrent dans les meilleurs scores du plateau et du nombre de manches joué.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Deux joueurs : vous jouez à tour de rôle sur un même ordinateur. Qui trouve une paire marque un point et rejoue ; un échec passe la main. Le joueur qui a le plus de points gagne.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Passer d’une carte à l’autre</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Espace ou Entrée</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>Retourner la carte sélectionnée ; dans un champ de nom, lancer une partie</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>Nouvelle partie avec les noms actuels</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Plein écran activé ou désactivé</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Quitter le plein écran ; fermer une boîte de dialogue</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Ouvrir le menu</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>Cette page</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Vos statistiques</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 </TS>

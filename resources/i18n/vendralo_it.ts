@@ -917,6 +917,151 @@
         <source>New top-10 result!</source>
         <translation>Nuovo risultato nella top 10!</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Singolo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Carte</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, miglior tempo %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, ancora nessun miglior tempo</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>ancora nessun tempo</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Rimuovi le coppie trovate</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Avvia a schermo intero</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Solo con il mazzo «Tutte le mie immagini».</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Gioco</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>Tutte le carte sono coperte. Gira due carte per mossa. Due carte con la stessa immagine formano una coppia e restano scoperte; due carte diverse si rigirano dopo un secondo. Trova tutte le coppie di ogni round il più in fretta possibile e con il minor numero di tentativi falliti.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>Le due modalità</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Singolo: giochi contro il tempo. Il tuo tempo e i tuoi tentativi falliti entrano nelle classifiche del tabellone e del numero di round giocati.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Due giocatori: giocate a turno sullo stesso computer. Chi trova una coppia segna un punto e gioca di nuovo; un errore passa il turno. Vince chi ha più punti.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Tasti freccia</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Spostarsi tra le carte</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Spazio o Invio</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>Girare la carta selezionata; in un campo del nome, avviare una partita</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>Nuova partita con i nomi attuali</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Schermo intero sì o no</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Uscire dallo schermo intero; chiudere una finestra di dialogo</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Aprire il menu</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>Questa pagina</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Le tue statistiche</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
     <message id="menu_statistics">
         <source>Statistics…</source>
         <translation>Statistiche…</translation>

@@ -917,6 +917,151 @@
         <source>New top-10 result!</source>
         <translation>Nieuw top 10-resultaat!</translation>
     </message>
+    <!-- The first screen's choices, the new preferences, the keys and the help page. -->
+    <message id="start_mode_solo">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="start_mode_versus">
+        <source>Two players</source>
+        <translation>Twee spelers</translation>
+    </message>
+    <message id="start_boards">
+        <source>Board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message id="start_decks">
+        <source>Cards</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message id="board_tile_best">
+        <source>%1, best %2</source>
+        <translation>%1, beste tijd %2</translation>
+    </message>
+    <message id="board_tile_no_best">
+        <source>%1, no best time yet</source>
+        <translation>%1, nog geen beste tijd</translation>
+    </message>
+    <message id="board_tile_best_time">
+        <source>best %1</source>
+        <translation>beste %1</translation>
+    </message>
+    <message id="board_tile_no_time">
+        <source>no time yet</source>
+        <translation>nog geen tijd</translation>
+    </message>
+    <message id="preferences_sound">
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message id="preferences_volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="preferences_remove_found">
+        <source>Remove found pairs</source>
+        <translation>Gevonden paren verwijderen</translation>
+    </message>
+    <message id="preferences_start_full_screen">
+        <source>Start in full screen</source>
+        <translation>Starten op volledig scherm</translation>
+    </message>
+    <message id="preferences_album_explained">
+        <source>Only with the deck “All my pictures”.</source>
+        <translation>Alleen met de set ‘Al mijn afbeeldingen’.</translation>
+    </message>
+    <message id="preferences_playing">
+        <source>Playing</source>
+        <translation>Spelen</translation>
+    </message>
+    <message id="menu_new_game">
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message id="menu_help">
+        <source>How to play</source>
+        <translation>Hoe speel je</translation>
+    </message>
+    <message id="help_title">
+        <source>How to play</source>
+        <translation>Hoe speel je</translation>
+    </message>
+    <message id="help_rules_heading">
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message id="help_rules">
+        <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
+        <translation>Alle kaarten liggen omgekeerd. Draai per beurt twee kaarten om. Twee kaarten met dezelfde afbeelding vormen een paar en blijven open liggen; twee verschillende kaarten draaien na een seconde terug. Vind alle paren van elke ronde zo snel mogelijk en met zo weinig mogelijk mislukte pogingen.</translation>
+    </message>
+    <message id="help_modes_heading">
+        <source>The two modes</source>
+        <translation>De twee spelvormen</translation>
+    </message>
+    <message id="help_mode_solo">
+        <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
+        <translation>Solo: je speelt tegen de klok. Je tijd en je mislukte pogingen komen in de toplijsten van het speelveld en het aantal gespeelde rondes.</translation>
+    </message>
+    <message id="help_mode_versus">
+        <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
+        <translation>Twee spelers: jullie spelen om de beurt op één computer. Wie een paar vindt, krijgt een punt en is nog een keer aan de beurt; een misser geeft de beurt door. Wie de meeste punten heeft, wint.</translation>
+    </message>
+    <message id="help_keys_heading">
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message id="help_key_arrows">
+        <source>Arrow keys</source>
+        <translation>Pijltjestoetsen</translation>
+    </message>
+    <message id="help_key_move">
+        <source>Move between the cards</source>
+        <translation>Tussen de kaarten bewegen</translation>
+    </message>
+    <message id="help_key_space_return">
+        <source>Space or Return</source>
+        <translation>Spatie of Enter</translation>
+    </message>
+    <message id="help_key_turn">
+        <source>Turn the focused card; start a game from a name field</source>
+        <translation>De gekozen kaart omdraaien; in een naamveld een spel starten</translation>
+    </message>
+    <message id="help_key_new_game">
+        <source>New game with the current names</source>
+        <translation>Nieuw spel met de huidige namen</translation>
+    </message>
+    <message id="help_key_full_screen">
+        <source>Full screen on or off</source>
+        <translation>Volledig scherm aan of uit</translation>
+    </message>
+    <message id="help_key_escape">
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message id="help_key_leave_full_screen">
+        <source>Leave full screen; close a dialog</source>
+        <translation>Volledig scherm verlaten; een dialoogvenster sluiten</translation>
+    </message>
+    <message id="help_key_preferences">
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message id="help_key_menu">
+        <source>Open the menu</source>
+        <translation>Het menu openen</translation>
+    </message>
+    <message id="help_key_help">
+        <source>This page</source>
+        <translation>Deze pagina</translation>
+    </message>
+    <message id="help_key_statistics">
+        <source>Your statistics</source>
+        <translation>Je statistieken</translation>
+    </message>
+    <message id="help_key_quit">
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
     <message id="menu_statistics">
         <source>Statistics…</source>
         <translation>Statistieken…</translation>

@@ -427,8 +427,8 @@ void TestAppDelegate::menuWorksFromTheKeyboard()
     QObject *menu = window->findChild<QObject *>("appMenu");
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
-    // Preferences, Statistics, Full Screen, About.
-    for (int i = 0; i < 4; ++i)
+    // New game, Preferences, Statistics, Full Screen, How to play, About.
+    for (int i = 0; i < 6; ++i)
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
     QObject *about = window->findChild<QObject *>("aboutDialog");

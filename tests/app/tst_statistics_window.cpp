@@ -220,9 +220,9 @@ void TestStatisticsWindow::menuEntryOpensTheWindow()
     QObject *menu = main->findChild<QObject *>(QStringLiteral("appMenu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
-    // Preferences, then Statistics.
-    QTest::keyClick(main, Qt::Key_Down);
-    QTest::keyClick(main, Qt::Key_Down);
+    // New game, Preferences, then Statistics.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(main, Qt::Key_Down);
     QTest::keyClick(main, Qt::Key_Return);
     QVERIFY(app.delegate->statisticsWindow());
     QVERIFY(QTest::qWaitForWindowExposed(app.delegate->statisticsWindow()));

@@ -284,10 +284,12 @@ private slots:
             m_x.pressChord({QStringLiteral("Tab")});
         m_x.pressChord({QStringLiteral("space")});
         if (grows) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_x.windowSize(panel).height() >= size.height() + 300, 20000);
+            // Below the drop-down the list gets its full room (480), more than the
+            // controls under it take.
+            QTRY_VERIFY_WITH_TIMEOUT(m_x.windowSize(panel).height() >= size.height() + 200, 20000);
         } else {
-            // Open: a list covers most of the window.
-            QTRY_VERIFY_WITH_TIMEOUT(difference(closed, m_x.grab(panel)).height() > size.height() / 2, 20000);
+            // Open: the list of five entries covers the controls below the drop-down.
+            QTRY_VERIFY_WITH_TIMEOUT(difference(closed, m_x.grab(panel)).height() > 120, 20000);
             QCOMPARE(m_x.windowSize(panel), size);
         }
         const QSize grown = m_x.windowSize(panel);

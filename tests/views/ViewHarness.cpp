@@ -161,6 +161,14 @@ QQuickItem *ViewHarness::item(const char *objectName) const
         if (found->window())
             return found;
     }
+    // A repeater's items are children of the visual tree only.
+    QList<QQuickItem *> pending{root()};
+    while (!pending.isEmpty()) {
+        QQuickItem *next = pending.takeFirst();
+        if (next->objectName() == QLatin1String(objectName) && next->window())
+            return next;
+        pending.append(next->childItems());
+    }
     return nullptr;
 }
 

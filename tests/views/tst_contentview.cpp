@@ -56,7 +56,7 @@ private slots:
     void startButtonsFollowTheNames_data();
     void startButtonsFollowTheNames();
     void typingWritesTheModel();
-    void returnStartsOnlyFromTheSoloField();
+    void returnInTheNameFieldsStarts();
     void headerShowsTextBetweenGames();
     void sidebarActions();
     void resetCanBeUndoneFromTheSidebar();
@@ -162,7 +162,7 @@ void ContentViewTest::typingWritesTheModel()
     QCOMPARE(h.game->playerOneName(), QString());
 }
 
-void ContentViewTest::returnStartsOnlyFromTheSoloField()
+void ContentViewTest::returnInTheNameFieldsStarts()
 {
     ViewHarness h;
     QVERIFY(h.show());
@@ -174,19 +174,26 @@ void ContentViewTest::returnStartsOnlyFromTheSoloField()
     QCOMPARE(header.count(), 1);
     QVERIFY(!h.game->isGameActive());
 
+    // Versus: Return in either field starts, once both names are there.
     h.game->setIsVersusMode(true);
     h.game->setPlayerOneName(QStringLiteral("Ann"));
-    h.game->setPlayerTwoName(QStringLiteral("Bo"));
     h.settle(0);
     for (const char *field : {"playerOneField", "playerTwoField"}) {
         QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item(field)));
         QTest::keyClick(h.view.get(), Qt::Key_Return);
         QVERIFY(!h.game->isGameActive());
+        QCOMPARE(h.game->headerText(), Localization::text("enter_player_names"));
     }
-    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("startVersusButton")));
-    QVERIFY(h.game->isGameActive());
+    h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    for (const char *field : {"playerOneField", "playerTwoField"}) {
+        h.settle(0);
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item(field)));
+        QTest::keyClick(h.view.get(), Qt::Key_Return);
+        QVERIFY2(h.game->isGameActive(), field);
+        QVERIFY(h.game->isVersusMode());
+        h.game->endGame();
+    }
 
-    h.game->endGame();
     h.game->setIsVersusMode(false);
     h.game->setPlayerName(QStringLiteral("Ann"));
     h.settle(0);

@@ -339,6 +339,8 @@ void HostileNamesTest::namesStayText()
     // list lines goes (it is checked in tst_screenshots).
     for (const char *list : {"bestTimesList", "fewestFailuresList"})
         repeatedItem(h.item(list), 0)->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->setVisible(false);
+    // ... and the start panel's tiles, where the twins are drawn.
+    h.item("mainArea")->setVisible(false);
     checkText(h, h.item("headerText"),
               Localization::format("singleplayer_result", 0, {iso(shown), QStringLiteral("00:39")}),
               QPoint(0, 80));
@@ -371,6 +373,7 @@ void HostileNamesTest::namesStayText()
     h.settle(ViewHarness::finishedBoardStays + 16);
     QVERIFY(h.game->gameCompleted());
     repeatedItem(h.item("versusList"), 0)->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->setVisible(false);
+    h.item("mainArea")->setVisible(false);
     checkText(h, h.item("headerText"),
               Localization::format("player_wins_score", {iso(shown), QStringLiteral("6"), QStringLiteral("0")}),
               QPoint(0, 80));

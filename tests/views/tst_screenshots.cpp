@@ -3,6 +3,7 @@
 // the cards sit where the layout puts them, showing what their state says.
 #include "HighscoreJson.h"
 #include "Localization.h"
+#include "NotificationCenter.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "ViewHarness.h"
@@ -154,6 +155,8 @@ class ScreenshotTest : public QObject
 private slots:
     void soloStartPanel();
     void versusStartPanel();
+    void firstScreenFits_data();
+    void firstScreenFits();
     void boardWithOneCardFaceUp();
     void flipInProgressShowsPerspective();
     void matchedPair();
@@ -197,6 +200,105 @@ void ScreenshotTest::versusStartPanel()
     QVERIFY(Pixels::distinctColours(shot.image) > 20);
     checkFrame(shot);
     QVERIFY(h.item("playerTwoField")->isVisible());
+}
+
+void ScreenshotTest::firstScreenFits_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("versus");
+    for (const QSize size : {QSize(1100, 700), QSize(1366, 768)}) {
+        for (const bool dark : {false, true}) {
+            for (const bool versus : {false, true}) {
+                QTest::addRow("%dx%d %s%s", size.width(), size.height(), dark ? "dark" : "light", versus ? " versus" : "")
+                    << size << dark << versus;
+            }
+        }
+    }
+}
+
+// The choices, the name fields and the start button all lie in the main area,
+// one below the other, none over another; the current board and deck are marked.
+void ScreenshotTest::firstScreenFits()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    QFETCH(bool, versus);
+    const QPalette light = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
+    if (dark) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(40, 40, 42));
+        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
+        p.setColor(QPalette::Base, QColor(28, 28, 30));
+        p.setColor(QPalette::Text, QColor(235, 235, 240));
+        p.setColor(QPalette::Button, QColor(60, 60, 64));
+        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
+        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
+        QGuiApplication::setPalette(p);
+    }
+    ViewHarness h(1, size);
+    // As the preferences choose a board: stored, then announced.
+    h.services.settings->setInteger(SettingsKeys::amountCards, 3);
+    h.services.notifications.post(Notifications::gameLayoutChanged);
+    h.game->setIsVersusMode(versus);
+    QVERIFY(h.show());
+    h.settle(0);
+    const Shot shot = take(h, QStringLiteral("00-first-screen-%1x%2-%3%4")
+                                  .arg(size.width()).arg(size.height())
+                                  .arg(QLatin1String(dark ? "dark" : "light"), QLatin1String(versus ? "-versus" : "")));
+    QCOMPARE(qGray(shot.background.rgb()) < 80, dark);
+    const QRectF mainArea(ViewMetrics::sidebarWidth() + 1, ViewMetrics::headerHeight(),
+                          size.width() - ViewMetrics::sidebarWidth() - 1, size.height() - ViewMetrics::headerHeight());
+    const QStringList names = versus
+        ? QStringList{"soloChoice", "twoPlayersChoice", "boardTile1", "boardTile6", "deckTiles", "playerOneField",
+                      "playerTwoField", "startVersusButton"}
+        : QStringList{"soloChoice", "twoPlayersChoice", "boardTile1", "boardTile6", "deckTiles", "playerNameField",
+                      "startGameButton"};
+    QList<QRectF> areas;
+    for (const QString &name : names) {
+        QQuickItem *item = h.item(name.toLatin1().constData());
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(mainArea.contains(area), qPrintable(name));
+        areas.append(area);
+    }
+    // Top to bottom: mode, boards, decks, fields, button.
+    for (qsizetype i = 2; i + 1 < areas.size(); ++i) {
+        if (names.at(i) == QLatin1String("boardTile1"))
+            continue; // beside tile 6
+        QVERIFY2(areas.at(i).bottom() <= areas.at(i + 1).top(), qPrintable(names.at(i)));
+    }
+    QVERIFY(areas.at(0).bottom() <= areas.at(2).top());
+    QVERIFY(h.item("boardTile3")->property("current").toBool());
+    QVERIFY(!h.item("boardTile1")->property("current").toBool());
+    QCOMPARE(h.item(versus ? "twoPlayersChoice" : "soloChoice")->property("current").toBool(), true);
+    // The mark of the current board is drawn: its border differs from another tile's.
+    const QRectF marked = h.item("boardTile3")->mapRectToScene(QRectF(0, 0, 10, 10));
+    const QRectF plain = h.item("boardTile4")->mapRectToScene(QRectF(0, 0, 10, 10));
+    const QPoint edge(int(marked.left() + 1), int(marked.top() + 40));
+    const QPoint plainEdge(int(plain.left() + 1), int(plain.top() + 40));
+    QVERIFY(!Pixels::near(shot.image.pixel(edge), shot.image.pixelColor(plainEdge), 30));
+
+    // The disabled start button stays readable: its strongest text pixel
+    // against the button's face, 3:1 at the least.
+    QQuickItem *start = h.item(versus ? "startVersusButton" : "startGameButton");
+    QVERIFY(!start->isEnabled());
+    const QRect button = start->mapRectToScene(QRectF(0, 0, start->width(), start->height())).toAlignedRect();
+    const QColor face = shot.image.pixelColor(button.left() + 4, button.center().y());
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double strongest = 1;
+    for (int y = button.top() + 3; y < button.bottom() - 3; ++y) {
+        for (int x = button.left() + 3; x < button.right() - 3; ++x) {
+            const double a = luminance(shot.image.pixelColor(x, y)), b = luminance(face);
+            strongest = std::max(strongest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+    }
+    qInfo("disabled start button: text %.2f:1 on its face", strongest);
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
 }
 
 void ScreenshotTest::boardWithOneCardFaceUp()

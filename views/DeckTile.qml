@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One deck as a tile: up to three of its faces and its name.
+ChoiceTile {
+    id: tile
+
+    required property var deck
+
+    // Five fit beside each other in the row of the six boards.
+    width: 136
+    height: 104
+    text: deck.name
+    Accessible.name: deck.name
+
+    component Face: Rectangle {
+        id: face
+        required property var modelData
+        readonly property bool hasPicture: String(modelData).length > 0
+        width: 36
+        height: 50
+        radius: 5
+        color: Theme.base
+        border.color: Theme.raisedBorder
+        clip: true
+        Image {
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: face.hasPicture
+            source: face.hasPicture ? face.modelData : ""
+            sourceSize.width: 72
+            sourceSize.height: 100
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        // A library without access yet: the sign of a picture.
+        Text {
+            visible: !face.hasPicture
+            anchors.centerIn: parent
+            text: "\u25a7"
+            font.pixelSize: 24
+            color: Theme.secondaryLabel
+        }
+    }
+
+    contentItem: Column {
+        spacing: 6
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            Repeater {
+                model: tile.deck.samples.length > 0 ? tile.deck.samples : [""]
+                Face {}
+            }
+        }
+        Text {
+            width: parent.width
+            text: tile.deck.name
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: Theme.label
+        }
+    }
+}
