@@ -102,6 +102,15 @@ int open(const QString &path)
     return openChecked(path, std::numeric_limits<qint64>::max(), &ignored);
 }
 
+Result check(const QString &path, qint64 maxBytes)
+{
+    Result result;
+    const Descriptor fd(openChecked(path, maxBytes, &result));
+    if (fd.get() >= 0)
+        result.status = Status::Read;
+    return result;
+}
+
 Result read(const QString &path, qint64 maxBytes)
 {
     Result result;

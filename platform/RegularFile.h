@@ -27,6 +27,10 @@ struct Result
 
 Result read(const QString &path, qint64 maxBytes);
 
+// What read would find, without reading: Read stands for a regular file
+// within the bound that opens for reading.
+Result check(const QString &path, qint64 maxBytes);
+
 // A descriptor open for reading on the regular file at path, or -1 for
 // anything else. The caller closes it.
 int open(const QString &path);

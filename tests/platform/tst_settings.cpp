@@ -38,7 +38,7 @@ private slots:
     void changesOfAnotherStoreAreSeen();
     void changesReachTheFile_data();
     void changesReachTheFile();
-    void burstOfChangesIsWrittenTogether();
+    void burstOfChangesEndsWithTheLast();
     void changesOfAnotherProcessAreKept();
     void folderThatCannotBeWritten();
 };
@@ -282,7 +282,6 @@ void SettingsTest::unreadableFileIsSetAsideBeforeTheWrite()
         SettingsStore store(path);
         store.setInteger(SettingsKeys::amountRounds, 5);
         store.setInteger(SettingsKeys::amountRounds, 6);
-        store.waitForWrites();
     }
     QCOMPARE(SettingsStore(path).integer(SettingsKeys::amountRounds), 6);
     const QStringList aside = QDir(folder).entryList({QStringLiteral("Vendralo.ini.unreadable-*")},
@@ -444,12 +443,12 @@ void SettingsTest::changesOfAnotherStoreAreSeen()
     QCOMPARE(first.integer(SettingsKeys::gameIsActive), 1); // kept under the other's change
 }
 
-// A change is in the file once the store's writes are done, whether they are
-// waited for or the store goes first.
+// A change is in the file when the setter returns, whether the store lives on
+// or goes at once.
 void SettingsTest::changesReachTheFile_data()
 {
     QTest::addColumn<bool>("destroy");
-    QTest::newRow("waitForWrites") << false;
+    QTest::newRow("store kept") << false;
     QTest::newRow("store destroyed") << true;
 }
 
@@ -466,8 +465,6 @@ void SettingsTest::changesReachTheFile()
     QCOMPARE(store->integer(SettingsKeys::amountCards), 4); // read at once, written or not
     if (destroy)
         store.reset();
-    else
-        store->waitForWrites();
     const QByteArray bytes = fileBytes(path);
     QVERIFY2(bytes.contains("AmountCards=4\n"), bytes.constData());
     QVERIFY2(bytes.contains("CardDeck=Kids\n"), bytes.constData());
@@ -478,9 +475,8 @@ void SettingsTest::changesReachTheFile()
 }
 
 // Changes in quick succession, as the game makes them at each turn: every read
-// sees the newest value, the file ends with the last one, and the changes made
-// while one write is on its way go into the next.
-void SettingsTest::burstOfChangesIsWrittenTogether()
+// sees the newest value and the file ends with the last one.
+void SettingsTest::burstOfChangesEndsWithTheLast()
 {
     constexpr int changes = 100;
     QTemporaryDir dir;
@@ -491,16 +487,10 @@ void SettingsTest::burstOfChangesIsWrittenTogether()
         store.setString(QStringLiteral("Name"), QStringLiteral("Player %1").arg(i));
         QCOMPARE(store.integer(QStringLiteral("Counter")), i);
     }
-    store.waitForWrites();
-    const int writes = store.fileWrites();
-    QVERIFY2(writes >= 1 && writes < changes, qPrintable(QString::number(writes)));
     const QByteArray bytes = fileBytes(path);
     QVERIFY2(bytes.contains("Counter=100\n"), bytes.constData());
     QVERIFY2(bytes.contains("Name=Player 100\n"), bytes.constData());
     QCOMPARE(SettingsStore(path).integer(QStringLiteral("Counter")), changes);
-    // Nothing queued: waiting writes nothing more.
-    store.waitForWrites();
-    QCOMPARE(store.fileWrites(), writes);
 }
 
 // Another process changes the file: the store reads that change, and its own
@@ -511,13 +501,11 @@ void SettingsTest::changesOfAnotherProcessAreKept()
     const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
     SettingsStore store(path);
     store.setInteger(SettingsKeys::amountCards, 2);
-    store.waitForWrites();
     QVERIFY(replaceFile(path, "[General]\nAmountCards=2\nAmountRounds=3\n"));
     QCOMPARE(store.integer(SettingsKeys::amountRounds), 3);
 
     QVERIFY(replaceFile(path, "[General]\nAmountCards=2\nAmountRounds=3\nCardDeck=70s\n"));
     store.setInteger(SettingsKeys::removeMatch, 1); // on top of the other's change, read or not
-    store.waitForWrites();
     const QByteArray bytes = fileBytes(path);
     QVERIFY2(bytes.contains("CardDeck=70s\n"), bytes.constData());
     QVERIFY2(bytes.contains("RemoveMatch=1\n"), bytes.constData());
@@ -546,9 +534,7 @@ void SettingsTest::folderThatCannotBeWritten()
         SettingsStore store(path);
         cards = store.integer(SettingsKeys::amountCards);
         store.setInteger(SettingsKeys::amountRounds, 4);
-        store.waitForWrites(); // while the folder is still closed to this user
         store.setInteger(SettingsKeys::amountRounds, 5);
-        store.waitForWrites();
         read = store.integer(SettingsKeys::amountRounds);
         lines = console.lines;
     }));

@@ -211,8 +211,8 @@ QString storeFailedLine(const QString &file)
 }
 
 // An injected write error hits the settings file of the test too, whose
-// store says so in a line of its own, at a moment of its own writer thread:
-// that line is left out of what the highscore checks count.
+// store says so in a line of its own: that line is left out of what the
+// highscore checks count.
 QStringList withoutSettingsLines(const QStringList &lines)
 {
     QStringList kept;

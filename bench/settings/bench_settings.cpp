@@ -1,0 +1,49 @@
+// What a settings change costs the GUI thread: the store writes the user's
+// file before the setter returns. Measured on the filesystem of the user's
+// configuration folder, in a folder of its own there.
+
+#include "Settings.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+double at(QList<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5)));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(config);
+    QTemporaryDir dir(config + QStringLiteral("/vendralo-bench-XXXXXX"));
+    SettingsStore store(dir.filePath(QStringLiteral("Vendralo/Vendralo.ini")));
+    createDefaultSettings(store);
+
+    // As the game changes them: a setting in the preferences, the running-game flag at a start.
+    QList<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < 200; ++i) {
+        clock.start();
+        if (i % 2)
+            store.setInteger(SettingsKeys::amountRounds, 1 + i % 9);
+        else
+            store.setInteger(SettingsKeys::gameIsActive, (i / 2) % 2);
+        times.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("RESULT settings_write_median %.2f ms\n", at(times, 0.5));
+    std::printf("RESULT settings_write_p95 %.2f ms\n", at(times, 0.95));
+    std::printf("RESULT settings_write_max %.2f ms\n", at(times, 1.0));
+    return 0;
+}
