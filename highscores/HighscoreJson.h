@@ -9,11 +9,13 @@
 
 // The JSON form of the highscore file: one array of record objects, oldest first.
 //
-// The reader is our own rather than QJsonDocument because the file's integers
-// are stricter than what QJsonDocument tells apart: an integer member must be a
-// number without a fraction that fits a signed 64-bit integer exactly, and
-// QJsonValue turns 1.0 and 2^53 + 1 into the same doubles as 1 and 2^53. Like
-// QJsonDocument, it refuses the whole file for a single byte of invalid UTF-8.
+// The reader is our own rather than QJsonDocument, which tells apart less than
+// the file needs: an integer member must be written without a fraction ("1.0"
+// is refused, "1e3" is 1000), and QJsonDocument (Qt 6.4) reads 1.0 as the same
+// integer as 1; a number beyond a double ("1e400") in an unknown member is
+// skipped here, while QJsonDocument refuses the whole file for it. Like
+// QJsonDocument, it keeps 2^53 + 1 exact, accepts a UTF-8 byte-order mark and
+// refuses the whole file for a single byte of invalid UTF-8.
 namespace HighscoreJson {
 
 // Containers nested deeper than this (the array and its records count) make the

@@ -181,7 +181,7 @@ void HighscoreJsonTest::readable_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QList<HighscoreEntry>>("expected");
-    QTest::addColumn<bool>("qtAgrees"); // QJsonDocument rejects a BOM and numbers beyond a double
+    QTest::addColumn<bool>("qtAgrees"); // QJsonDocument rejects numbers beyond a double
     auto row = [](const char *name, const QByteArray &json, const QList<HighscoreEntry> &expected,
                   bool qtAgrees = true) { QTest::newRow(name) << json << expected << qtAgrees; };
 
@@ -196,7 +196,7 @@ void HighscoreJsonTest::readable_data()
     row("empty array with whitespace", " \r\n[ \t]\n", {});
     row("solo record", file({soloWith({})}), {anna});
     row("without any whitespace", file({soloWith({})}).replace(' ', "").replace('\n', ""), {anna});
-    row("byte-order mark", "\xEF\xBB\xBF" + file({soloWith({})}), {anna}, false);
+    row("byte-order mark", "\xEF\xBB\xBF" + file({soloWith({})}), {anna});
 
     QList<Member> reversed = soloMembers;
     std::reverse(reversed.begin(), reversed.end());
