@@ -28,7 +28,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -105,15 +104,6 @@ AppDelegate::~AppDelegate()
     m_statistics.reset();
 }
 
-QSize AppDelegate::windowContentSize(qint64 amountCards)
-{
-    static constexpr std::array<int, 5> widths{1150, 1220, 1320, 1420, 1580};
-    static constexpr std::array<int, 5> heights{760, 760, 760, 760, 900};
-    if (amountCards < 2 || amountCards > 6)
-        return initialContentSize;
-    return QSize(widths[amountCards - 2], heights[amountCards - 2]);
-}
-
 bool AppDelegate::applicationDidFinishLaunching()
 {
     SettingsStore &settings = *m_services.settings;
@@ -184,7 +174,7 @@ QQuickWindow *AppDelegate::createWindow(const QString &file, const QVariantMap &
 
 QSize AppDelegate::layoutContentSize() const
 {
-    const QSize size = windowContentSize(m_services.settings->integer(SettingsKeys::amountCards));
+    const QSize size = ViewMetrics::windowContentSize(m_services.settings->integer(SettingsKeys::amountCards));
     QScreen *screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return size;
@@ -198,11 +188,17 @@ QSize AppDelegate::layoutContentSize() const
 
 void AppDelegate::setFixedContentSize(const QSize &size)
 {
+    fixWindowSize(m_mainWindow.get(), size.width(), size.height());
+}
+
+void AppDelegate::fixWindowSize(QWindow *window, int width, int height)
+{
     // The limits never cross on the way, or the window manager refuses the new size.
-    m_mainWindow->setMinimumSize(size.boundedTo(m_mainWindow->minimumSize()));
-    m_mainWindow->setMaximumSize(size);
-    m_mainWindow->setMinimumSize(size);
-    m_mainWindow->resize(size);
+    const QSize size(width, height);
+    window->setMinimumSize(size.boundedTo(window->minimumSize()));
+    window->setMaximumSize(size);
+    window->setMinimumSize(size);
+    window->resize(size);
 }
 
 // Positions below are of the frame, set through the content's position: the
@@ -218,31 +214,29 @@ QMargins AppDelegate::knownFrameMargins(QQuickWindow *window) const
 
 void AppDelegate::centreOnScreen(QQuickWindow *window, QSize contentSize)
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins m = knownFrameMargins(window);
-    const int frameWidth = contentSize.width() + m.left() + m.right();
-    const int frameHeight = contentSize.height() + m.top() + m.bottom();
-    window->setPosition(area.x() + (area.width() - frameWidth) / 2 + m.left(),
-                        area.y() + (area.height() - frameHeight) / 2 + m.top());
+    placeFrame(window, contentSize, [](QRect area, QSize frame) {
+        return area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+    });
 }
 
 void AppDelegate::keepOnScreen(QQuickWindow *window, QPoint contentPosition, QSize contentSize)
 {
+    const QMargins m = knownFrameMargins(window);
+    const QPoint at = contentPosition - QPoint(m.left(), m.top());
+    placeFrame(window, contentSize, [at](QRect area, QSize frame) {
+        return QPoint(std::max(area.x(), std::min(at.x(), area.x() + area.width() - frame.width())),
+                      std::max(area.y(), std::min(at.y(), area.y() + area.height() - frame.height())));
+    });
+}
+
+void AppDelegate::placeFrame(QQuickWindow *window, QSize contentSize,
+                             const std::function<QPoint(QRect area, QSize frame)> &frameAt)
+{
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
     const QMargins m = knownFrameMargins(window);
-    const int frameWidth = contentSize.width() + m.left() + m.right();
-    const int frameHeight = contentSize.height() + m.top() + m.bottom();
-    const int frameX = contentPosition.x() - m.left();
-    const int frameY = contentPosition.y() - m.top();
-    const int x = std::max(area.x(), std::min(frameX, area.x() + area.width() - frameWidth));
-    const int y = std::max(area.y(), std::min(frameY, area.y() + area.height() - frameHeight));
-    window->setPosition(x + m.left(), y + m.top());
+    window->setPosition(frameAt(screen->availableGeometry(), contentSize.grownBy(m)) + QPoint(m.left(), m.top()));
 }
 
 bool AppDelegate::isFullScreen() const
@@ -355,8 +349,6 @@ bool AppDelegate::windowShouldClose()
 void AppDelegate::applicationWillTerminate()
 {
     m_services.settings->setInteger(SettingsKeys::gameIsActive, 0);
-    // The settings are written on a thread of their own: all of them reach the file before the process ends.
-    m_services.settings->waitForWrites();
 }
 
 void AppDelegate::bringToFront()

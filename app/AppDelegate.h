@@ -52,9 +52,6 @@ public:
     void updateWindowSizeForCurrentLayout() override;
     HighscoreReloading *mainWindowGame() override;
 
-    // The content size of the main window for a stored "AmountCards".
-    static QSize windowContentSize(qint64 amountCards);
-
     QQuickWindow *window() const { return m_window; }
     MemoryGame *game() const { return m_game.get(); }
     QQuickWindow *preferencesWindow() const { return m_preferencesWindow.get(); }
@@ -70,6 +67,8 @@ public:
     QQuickWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
     StatisticsModel *statistics() const { return m_statistics.get(); }
     Q_INVOKABLE void toggleFullScreen();
+    // Gives the window this size and no other, the main window and the preferences alike.
+    Q_INVOKABLE static void fixWindowSize(QWindow *window, int width, int height);
     Q_INVOKABLE void quit();
 
     // Asks whether the Pictures folder may be read and returns at once; answer
@@ -97,6 +96,8 @@ private:
     QMargins knownFrameMargins(QQuickWindow *window) const;
     void centreOnScreen(QQuickWindow *window, QSize contentSize);
     void keepOnScreen(QQuickWindow *window, QPoint contentPosition, QSize contentSize);
+    // Positions the frame where frameAt puts it in the screen's free area.
+    void placeFrame(QQuickWindow *window, QSize contentSize, const std::function<QPoint(QRect area, QSize frame)> &frameAt);
     // Full screen entered or left, by the game or by the window manager.
     void followWindowState(Qt::WindowStates states);
     static void askWindowManagerToActivate(QWindow *window);

@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 #include <QObject>
+#include <QSize>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
@@ -109,4 +110,14 @@ public:
     // window before a layout sizes it (also layout 1's).
     static constexpr QSizeF minimumContentSize() { return {1100, 650}; }
     static constexpr QSizeF defaultContentSize() { return {1100, 700}; }
+    // The main window's content size for a stored "AmountCards": each of the
+    // layouts 2 to 6 has its own, any other value the default window's.
+    static constexpr QSize windowContentSize(qint64 amountCards)
+    {
+        constexpr int widths[] = {1150, 1220, 1320, 1420, 1580};
+        constexpr int heights[] = {760, 760, 760, 760, 900};
+        if (amountCards < 2 || amountCards > 6)
+            return defaultContentSize().toSize();
+        return {widths[amountCards - 2], heights[amountCards - 2]};
+    }
 };

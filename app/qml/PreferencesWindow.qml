@@ -21,20 +21,9 @@ Window {
     onThemeSignatureChanged: Theme.apply(window)
     Component.onCompleted: { Theme.apply(window); fitContent() }
 
-    // The window is as large as its controls and cannot be resized. The limits
-    // change in an order that never puts the minimum above the maximum: a window
-    // manager refuses a size outside the limits it was last given.
+    // The window is as large as its controls and cannot be resized.
     function fitContent() {
-        const w = Math.ceil(panel.implicitWidth)
-        const h = Math.ceil(panel.implicitHeight + deckPopUpRoom)
-        minimumWidth = Math.min(minimumWidth, w)
-        minimumHeight = Math.min(minimumHeight, h)
-        maximumWidth = w
-        maximumHeight = h
-        minimumWidth = w
-        minimumHeight = h
-        width = w
-        height = h
+        delegate.fixWindowSize(window, Math.ceil(panel.implicitWidth), Math.ceil(panel.implicitHeight + deckPopUpRoom))
     }
 
     // A pop-up cannot leave its window, and the window is small: while the deck

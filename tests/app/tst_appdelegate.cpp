@@ -1,5 +1,6 @@
 #include "AlertQueue.h"
 #include "AppDelegate.h"
+#include "ViewMetrics.h"
 #include "MemoryGame.h"
 #include "Settings.h"
 #include "TestServices.h"
@@ -189,7 +190,7 @@ void TestAppDelegate::layoutChangeResizesAndAnnounces()
         app.env.posted.clear();
         app.env.settings->setInteger(SettingsKeys::amountCards, layout);
         app.delegate->updateWindowSizeForCurrentLayout();
-        compareFixedSize(window, AppDelegate::windowContentSize(layout));
+        compareFixedSize(window, ViewMetrics::windowContentSize(layout));
         QCOMPARE(window->position(), centredPosition(window->size()));
         QCOMPARE(app.env.posted, QStringList{Notifications::gameLayoutChanged});
     }
