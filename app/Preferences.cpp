@@ -218,7 +218,7 @@ QStringList Preferences::fetchAvailablePhotoAlbums() const
     for (const PhotoAlbum &album : m_library->userAlbums()) {
         if (!album.title)
             continue;
-        const QString title = trimmed(*album.title);
+        const QString title = album.title->trimmed();
         if (title.isEmpty())
             continue;
         if (!m_library->assetsInAlbum(album).isEmpty())

@@ -68,8 +68,8 @@ void MemoryGame::setIsVersusMode(bool versus)
 
 QStringList MemoryGame::playerNames() const
 {
-    const QString one = trimmed(m_playerOneName);
-    const QString two = trimmed(m_playerTwoName);
+    const QString one = m_playerOneName.trimmed();
+    const QString two = m_playerTwoName.trimmed();
     return {one.isEmpty() ? Localization::text("player_one") : one,
             two.isEmpty() ? Localization::text("player_two") : two};
 }
@@ -81,7 +81,7 @@ QString MemoryGame::currentPlayerInLine() const
 
 QString MemoryGame::trimmedPlayerName() const
 {
-    return trimmed(m_playerName);
+    return m_playerName.trimmed();
 }
 
 QString MemoryGame::formattedElapsedTime() const
@@ -91,12 +91,12 @@ QString MemoryGame::formattedElapsedTime() const
 
 bool MemoryGame::canStartGame() const
 {
-    return !trimmed(m_playerName).isEmpty();
+    return !m_playerName.trimmed().isEmpty();
 }
 
 bool MemoryGame::canStartVersusGame() const
 {
-    return !trimmed(m_playerOneName).isEmpty() && !trimmed(m_playerTwoName).isEmpty();
+    return !m_playerOneName.trimmed().isEmpty() && !m_playerTwoName.trimmed().isEmpty();
 }
 
 int MemoryGame::cardColumns() const
@@ -116,7 +116,7 @@ int MemoryGame::pairsPerRound() const
 
 QString MemoryGame::cardDeck() const
 {
-    return trimmed(m_services.settings->string(SettingsKeys::cardDeck).value_or(defaultCardDeck));
+    return m_services.settings->string(SettingsKeys::cardDeck).value_or(defaultCardDeck).trimmed();
 }
 
 std::optional<QString> MemoryGame::selectedPhotoAlbumName() const
@@ -124,7 +124,7 @@ std::optional<QString> MemoryGame::selectedPhotoAlbumName() const
     const QString deck = cardDeck();
     if (!deck.startsWith(photoAlbumDeckPrefix))
         return std::nullopt;
-    const QString name = trimmed(deck.mid(photoAlbumDeckPrefix.size()));
+    const QString name = deck.mid(photoAlbumDeckPrefix.size()).trimmed();
     if (name.isEmpty())
         return std::nullopt;
     return name;

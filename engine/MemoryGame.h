@@ -31,7 +31,7 @@ class PhotoLibrary;
 //
 // Its members are spread over files by concern: MemoryGame.cpp (state and
 // derived values), MemoryGameTurns.cpp, MemoryGameFlow.cpp,
-// MemoryGameDealing.cpp, MemoryGameSounds.cpp, MemoryGameHighscores.cpp.
+// MemoryGameDealing.cpp, MemoryGameHighscores.cpp.
 class MemoryGame : public QObject
 {
     Q_OBJECT
@@ -233,7 +233,7 @@ private:
     static std::optional<PhotoAlbum> fetchPhotoAlbum(PhotoLibrary *library, const QString &name);
     void showLocalizedAlert(const char *messageKey, const char *informativeTextKey = nullptr);
 
-    // Sounds (MemoryGameSounds.cpp), played by m_sounds.
+    // Sounds (MemoryGameTurns.cpp), played by m_sounds.
     void playCardFlipSound();
     void playCardDoneSound();
     void playCardResetSound();

@@ -90,3 +90,8 @@ void MemoryGame::turnBack(int first, int second, int playerIndex, quint64 game)
         setHeaderText(Localization::format("player_turn", {currentPlayerInLine()}));
     }
 }
+
+void MemoryGame::playCardFlipSound() { m_sounds.play(QStringLiteral("card_flip")); }
+void MemoryGame::playCardDoneSound() { m_sounds.play(QStringLiteral("card_done")); }
+void MemoryGame::playCardResetSound() { m_sounds.play(QStringLiteral("card_reset")); }
+void MemoryGame::playDoneSound() { m_sounds.play(QStringLiteral("done")); }

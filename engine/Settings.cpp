@@ -54,9 +54,3 @@ int roundCountFor(qint64 amountRounds)
         return 1'000'000;
     return static_cast<int>(amountRounds);
 }
-
-QString trimmed(const QString &text)
-{
-    // QString::trimmed() covers the Unicode space and line-break classes.
-    return text.trimmed();
-}

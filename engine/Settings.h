@@ -42,6 +42,3 @@ CardLayout cardLayoutFor(qint64 amountCards);
 int layoutIndexFor(qint64 amountCards);
 // "AmountRounds", at least 1.
 int roundCountFor(qint64 amountRounds);
-
-// Whitespace and line breaks removed at both ends (Unicode classes).
-QString trimmed(const QString &text);

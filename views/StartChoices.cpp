@@ -120,7 +120,7 @@ QList<std::optional<qint64>> StartChoices::bestTimes(const QList<Result> &result
     for (const Result &r : results) {
         if (r.layout < 1 || r.layout > 6)
             continue;
-        if (!player.isEmpty() && trimmed(r.player).compare(player, Qt::CaseInsensitive) != 0)
+        if (!player.isEmpty() && r.player.trimmed().compare(player, Qt::CaseInsensitive) != 0)
             continue;
         std::optional<qint64> &b = best[r.layout - 1];
         if (!b || r.seconds < *b)
@@ -238,7 +238,7 @@ void StartChoices::readDecks()
                // Albums as the preferences list them: titled, not empty, sorted.
                QList<std::pair<QString, QString>> albums;
                for (const PhotoAlbum &album : library->userAlbums()) {
-                   const QString title = album.title ? trimmed(*album.title) : QString();
+                   const QString title = album.title ? album.title->trimmed() : QString();
                    if (title.isEmpty())
                        continue;
                    const QStringList assets = library->assetsInAlbum(album);
