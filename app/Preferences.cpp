@@ -117,6 +117,12 @@ void Preferences::refreshWindowAndHighscores()
         game->reloadHighscoresForCurrentSettings();
 }
 
+void Preferences::storeCheck(CheckBoxControl &box, const QString &key, bool checked)
+{
+    box.setChecked(checked);
+    m_settings.setInteger(key, checked ? 1 : 0);
+}
+
 void Preferences::carddeck_changed()
 {
     m_settings.setString(SettingsKeys::cardDeck, m_cardDeck.selectedTitle().value_or(defaultCardDeck));
@@ -125,14 +131,12 @@ void Preferences::carddeck_changed()
 
 void Preferences::vendralo_album_toggled(bool checked)
 {
-    m_vendraloAlbum.setChecked(checked);
-    m_settings.setInteger(SettingsKeys::vendraloAlbum, checked ? 1 : 0);
+    storeCheck(m_vendraloAlbum, SettingsKeys::vendraloAlbum, checked);
 }
 
 void Preferences::playSounds_toggled(bool checked)
 {
-    m_playSounds.setChecked(checked);
-    m_settings.setInteger(SettingsKeys::playSounds, checked ? 1 : 0);
+    storeCheck(m_playSounds, SettingsKeys::playSounds, checked);
 }
 
 void Preferences::volumeSound_changed()
@@ -150,14 +154,12 @@ void Preferences::volumeSound_released()
 
 void Preferences::removeMatch_toggled(bool checked)
 {
-    m_removeMatch.setChecked(checked);
-    m_settings.setInteger(SettingsKeys::removeMatch, checked ? 1 : 0);
+    storeCheck(m_removeMatch, SettingsKeys::removeMatch, checked);
 }
 
 void Preferences::launchInFullscreen_toggled(bool checked)
 {
-    m_launchInFullscreen.setChecked(checked);
-    m_settings.setInteger(SettingsKeys::launchInFullscreen, checked ? 1 : 0);
+    storeCheck(m_launchInFullscreen, SettingsKeys::launchInFullscreen, checked);
 }
 
 void Preferences::chooseBoard(int layout)

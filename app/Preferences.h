@@ -126,6 +126,8 @@ signals:
     void preferredContentSizeChanged();
 
 private:
+    // A box the user ticked or cleared, and its setting (1 or 0).
+    void storeCheck(CheckBoxControl &box, const QString &key, bool checked);
     void refreshWindowAndHighscores();
 
     SettingsStore &m_settings;

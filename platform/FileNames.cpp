@@ -1,6 +1,5 @@
 #include "FileNames.h"
 
-#include "RegularFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -139,11 +138,6 @@ std::optional<QList<Entry>> list(const QString &folder)
     }
     closedir(dir);
     return entries;
-}
-
-int openRegularFile(const QString &path)
-{
-    return RegularFile::open(path);
 }
 
 } // namespace FileNames

@@ -35,8 +35,4 @@ struct Entry
 // order the file system gives them; nothing when it cannot be listed.
 std::optional<QList<Entry>> list(const QString &folder);
 
-// Opens a regular file for reading, reached through links or not: a
-// descriptor, or -1 for anything else. A pipe is never waited on.
-int openRegularFile(const QString &path);
-
 } // namespace FileNames

@@ -2,6 +2,7 @@
 
 #include "ConsoleLine.h"
 #include "FileNames.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,7 +348,7 @@ QImage decodePictureToFill(const QString &path, const QSize &target)
     // Only a regular file, reached through links or not: a directory listing
     // lets links to pipes and devices through. Opened by the bytes of its
     // name, so that a name that is not UTF-8 still opens.
-    const int fd = FileNames::openRegularFile(path);
+    const int fd = RegularFile::open(path);
     if (fd < 0)
         return {};
     QFile file;

@@ -6,6 +6,7 @@
 #include "MemoryGame.h"
 #include "PictureDecoding.h"
 #include "PicturesFolderLibrary.h"
+#include "RegularFile.h"
 #include "Settings.h"
 #include "TestServices.h"
 
@@ -482,7 +483,7 @@ void PicturesFolderTest::fileNamesKeepEveryByte()
     const int fd = ::open(onDisk.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     ::close(fd);
-    const int opened = FileNames::openRegularFile(m_dir->path() + u'/' + path);
+    const int opened = RegularFile::open(m_dir->path() + u'/' + path);
     QVERIFY(opened >= 0);
     ::close(opened);
     QStringList listed;
