@@ -1,5 +1,6 @@
 // The first screen, the preferences' switches, the keys, the help page and the
 // one palette, in the application's real main window.
+#include "DarkPalette.h"
 #include "AppDelegate.h"
 #include "ColorScheme.h"
 #include "HighscoreStore.h"
@@ -103,17 +104,10 @@ double contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QPalette darkPalette()
+// Breeze Dark's colours.
+QPalette breezeDarkPalette()
 {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(35, 38, 41));
-    p.setColor(QPalette::WindowText, QColor(252, 252, 252));
-    p.setColor(QPalette::Base, QColor(27, 30, 32));
-    p.setColor(QPalette::Text, QColor(252, 252, 252));
-    p.setColor(QPalette::Button, QColor(49, 54, 59));
-    p.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    return p;
+    return darkPalette({{35, 38, 41}, {252, 252, 252}, {27, 30, 32}, {49, 54, 59}, {61, 174, 233}});
 }
 
 // Every text of the window lies wholly inside it and shows all of itself.
@@ -481,7 +475,7 @@ void FirstScreenTest::paletteReadsInLightAndDark()
     const QPalette before = QGuiApplication::palette();
     const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(before); });
     if (palette == 1)
-        QGuiApplication::setPalette(darkPalette());
+        QGuiApplication::setPalette(breezeDarkPalette());
     App app;
     QVERIFY(app.launch());
     const auto read = [&](const char *name) {
@@ -584,7 +578,7 @@ void FirstScreenTest::portalColourSchemeIsFollowed()
     QTRY_COMPARE(changed.count(), 1);
     QVERIFY(!scheme.isDark());
     // No preference: the palette again, which is dark now.
-    QGuiApplication::setPalette(darkPalette());
+    QGuiApplication::setPalette(breezeDarkPalette());
     const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
     QVERIFY(!scheme.isDark());
     send(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 0);

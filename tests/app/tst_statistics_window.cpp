@@ -2,6 +2,7 @@
 // Qt Quick's software renderer (what the game picks without a graphics
 // device): what a screen reader finds in it, how it follows the file, and its
 // pictures in light and dark, saved in the build tree.
+#include "DarkPalette.h"
 #include "AppDelegate.h"
 #include "HighscoreStore.h"
 #include "Localization.h"
@@ -345,15 +346,7 @@ void TestStatisticsWindow::screenshotsInLightAndDark()
     const QPalette original = QGuiApplication::palette();
     const auto restore = qScopeGuard([original] { QGuiApplication::setPalette(original); });
     if (dark) {
-        QPalette p;
-        p.setColor(QPalette::Window, QColor(40, 40, 42));
-        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
-        p.setColor(QPalette::Base, QColor(28, 28, 30));
-        p.setColor(QPalette::Text, QColor(235, 235, 240));
-        p.setColor(QPalette::Button, QColor(60, 60, 64));
-        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
-        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
-        QGuiApplication::setPalette(p);
+        QGuiApplication::setPalette(darkPalette());
     }
     App app;
     app.useFixture();

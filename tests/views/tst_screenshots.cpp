@@ -1,6 +1,7 @@
 // Renders the main window in its states and layouts, saves each picture in the
 // build tree (tests/views/screenshots) and checks that it is not blank and that
 // the cards sit where the layout puts them, showing what their state says.
+#include "DarkPalette.h"
 #include "HighscoreJson.h"
 #include "Localization.h"
 #include "NotificationCenter.h"
@@ -227,15 +228,7 @@ void ScreenshotTest::firstScreenFits()
     const QPalette light = QGuiApplication::palette();
     const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
     if (dark) {
-        QPalette p;
-        p.setColor(QPalette::Window, QColor(40, 40, 42));
-        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
-        p.setColor(QPalette::Base, QColor(28, 28, 30));
-        p.setColor(QPalette::Text, QColor(235, 235, 240));
-        p.setColor(QPalette::Button, QColor(60, 60, 64));
-        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
-        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
-        QGuiApplication::setPalette(p);
+        QGuiApplication::setPalette(::darkPalette());
     }
     ViewHarness h(1, size);
     // As the preferences choose a board: stored, then announced.
@@ -525,15 +518,7 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     QFETCH(QString, text);
     const QPalette light = QGuiApplication::palette();
     if (dark) {
-        QPalette p;
-        p.setColor(QPalette::Window, QColor(40, 40, 42));
-        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
-        p.setColor(QPalette::Base, QColor(28, 28, 30));
-        p.setColor(QPalette::Text, QColor(235, 235, 240));
-        p.setColor(QPalette::Button, QColor(60, 60, 64));
-        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
-        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
-        QGuiApplication::setPalette(p);
+        QGuiApplication::setPalette(::darkPalette());
     }
     const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
 
@@ -674,15 +659,7 @@ void ScreenshotTest::keyboardFocusRing()
 void ScreenshotTest::darkPalette()
 {
     const QPalette light = QGuiApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 42));
-    dark.setColor(QPalette::WindowText, QColor(235, 235, 240));
-    dark.setColor(QPalette::Base, QColor(28, 28, 30));
-    dark.setColor(QPalette::Text, QColor(235, 235, 240));
-    dark.setColor(QPalette::Button, QColor(60, 60, 64));
-    dark.setColor(QPalette::ButtonText, QColor(235, 235, 240));
-    dark.setColor(QPalette::Highlight, QColor(10, 132, 255));
-    QGuiApplication::setPalette(dark);
+    QGuiApplication::setPalette(::darkPalette());
     {
         ViewHarness h;
         QVERIFY(h.show());
