@@ -3,6 +3,7 @@
 #include "AccessibleState.h"
 #include "CardImageProvider.h"
 #include "MemoryGame.h"
+#include "ViewMetrics.h"
 #include "ViewSupport.h"
 
 #include <QDir>
@@ -17,4 +18,6 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
     engine.addImageProvider(QStringLiteral("cards"), new CardPictureProvider(game.cardModel()));
     engine.addImageProvider(QStringLiteral("cardback"), new CardBackProvider(logo));
     new ViewSupport(game, resourceDirectory, &engine);
+    // The board shows a summary between rounds, so the model waits for it.
+    game.setRoundBreakMs(ViewMetrics::roundBreak());
 }

@@ -104,7 +104,10 @@ void checkFrame(const Shot &shot, bool headerHasText = true)
     int right = -1;
     for (int y = 0; y < 60; ++y) {
         for (int x = 240; x < img.width(); ++x) {
-            if (qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80) {
+            // The text is in the label's grey; a player's coloured shape beside it is not text.
+            const QColor c = QColor::fromRgb(img.pixel(x, y));
+            const bool grey = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 40;
+            if (grey && qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -389,7 +392,7 @@ void ScreenshotTest::finishedGame()
     QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
     // Full lists, to see that the actions stay in the window below them.
     MemoryGameInternals::setHighscores(*h.game, times, failures, {});
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     QVERIFY(!h.game->isGameActive());
     const Shot shot = take(h, QStringLiteral("08-finished-game"));
@@ -478,7 +481,7 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     h.game->flipCard(h.game->cards().at(0));
     h.services.scheduler.advance(45000);
     h.findAllPairs();
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->recordText(), text);
     const QString name = QStringLiteral("10-record-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-'));
