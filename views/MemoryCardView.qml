@@ -251,7 +251,8 @@ Item {
             width: face.width
             height: face.height
             progress: card.reduceMotion ? 0 : card.burst
-            sparkSide: Math.max(6, face.width / 14)
+            count: 12
+            sparkSide: Math.max(7, face.width / 9)
         }
 
         // Whose pair it is, in versus mode: the finder's shape in the corner.
