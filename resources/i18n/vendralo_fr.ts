@@ -1112,7 +1112,7 @@
     </message>
     <message id="round_summary_versus">
         <source>%1: %2 · %3: %4</source>
-        <translation>%1 : %2 · %3 : %4</translation>
+        <translation>%1 : %2 · %3 : %4</translation>
     </message>
     <message id="round_summary_hint">
         <source>Click or press a key to go on</source>
@@ -1120,15 +1120,15 @@
     </message>
     <message id="end_best_first">
         <source>First result on this board: %1</source>
-        <translation>Premier résultat sur ce plateau : %1</translation>
+        <translation>Premier résultat sur ce plateau : %1</translation>
     </message>
     <message id="end_best_faster">
         <source>Best %1 — you: %2, a new best!</source>
-        <translation>Record %1 — toi : %2, nouveau record !</translation>
+        <translation>Record %1 — toi : %2, nouveau record !</translation>
     </message>
     <message id="end_best_equal">
         <source>You matched the best time, %1</source>
-        <translation>Record égalé : %1</translation>
+        <translation>Record égalé : %1</translation>
     </message>
     <message id="end_best_slower">
         <source>%1 slower than the best, %2</source>
