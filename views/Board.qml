@@ -117,5 +117,7 @@ FocusScope {
         game: boardRoot.game
         onChangeBoardRequested: boardRoot.changeBoardRequested()
         onDismissed: boardRoot.endCardDismissed()
+        // "Play again": the new board takes the keyboard.
+        onFinished: cardGrid.forceActiveFocus(Qt.OtherFocusReason)
     }
 }

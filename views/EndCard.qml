@@ -23,6 +23,8 @@ FocusScope {
 
     signal changeBoardRequested()
     signal dismissed()
+    // The card has gone (a new game started under it).
+    signal finished()
 
     function spoken(result: string, comparison: string, record: string): string {
         let text = result
@@ -45,6 +47,7 @@ FocusScope {
             appearAnimation.stop()
             appear = 0
             burst = 0
+            finished()
         }
     }
     Component.onCompleted: if (shown) appearAnimation.restart()

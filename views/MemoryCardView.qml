@@ -37,7 +37,7 @@ Item {
     property real pairClock: matched ? 1 : 0
     readonly property real pulseStart: ViewMetrics.flipDuration / (ViewMetrics.flipDuration + ViewMetrics.pairPulseDuration)
     readonly property bool celebrating: matched && pairClock < 1
-    readonly property real pulseScale: celebrating && pairClock > pulseStart
+    readonly property real pulseScale: celebrating && !reduceMotion && pairClock > pulseStart
                                        ? 1 + (ViewMetrics.pairPulseScale - 1)
                                              * Math.sin(Math.PI * (pairClock - pulseStart) / (1 - pulseStart))
                                        : 1

@@ -29,7 +29,7 @@ QtObject {
     // yellow, a little toned down on dark so that done cards recede.
     readonly property color inPlayOutline: dark ? "#4da3ff" : "#0062cc"
     readonly property color inPlayShadow: withAlpha("#000000", dark ? 0.55 : 0.28)
-    readonly property color matchedOutline: dark ? "#d9b829" : "#f2c200"
+    readonly property color matchedOutline: dark ? "#c9a92e" : "#eccb45"
     readonly property color missOutline: red
     readonly property color celebration: yellow
     // The two versus players, each also told apart by a shape (circle, diamond).

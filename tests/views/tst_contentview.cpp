@@ -778,6 +778,8 @@ void ContentViewTest::missAndPairAreMarked()
     for (int i : {first, partner}) {
         QQuickItem *glow = view(i)->findChild<QQuickItem *>("pairGlow");
         QVERIFY(glow->isVisible());
+        // The pulse is motion too.
+        QCOMPARE(view(i)->findChild<QQuickItem *>("cardFace")->scale() > 1.04, !reduceMotion);
         QCOMPARE(sparks(i)->isVisible(), !reduceMotion);
         // Sparks exist only while they fly.
         QCOMPARE(sparks(i)->childItems().size() > 1, !reduceMotion);

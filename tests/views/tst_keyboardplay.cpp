@@ -147,6 +147,8 @@ void KeyboardPlayTest::wholeGameByKeys()
     QTest::keyClick(h.view.get(), Qt::Key_Return);
     QVERIFY(h.game->isGameActive());
     QCOMPARE(h.game->playerName(), QStringLiteral("Kim"));
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
 }
 
 void KeyboardPlayTest::arrowsStopAtTheEdges()
