@@ -61,7 +61,7 @@ struct MemoryGame::DrawnPictures
 void MemoryGame::loadRound(int round, std::function<void()> afterDeal)
 {
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
     setCurrentRound(round);
     updateHeaderForCurrentTurn();
 
