@@ -27,3 +27,17 @@ void ThreadPoolWorker::submit(Job job)
         QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
     });
 }
+
+QThreadPool &sideBySidePool()
+{
+    // Made once and kept for the process: its idle threads end on their own.
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setObjectName(QStringLiteral("Side by side"));
+        // The thread that maps takes part, so one fewer keeps every core busy
+        // without a decode more than there are cores to run it.
+        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        return threads;
+    }();
+    return *pool;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -54,3 +57,26 @@ protected:
 private:
     QThreadPool m_pool;
 };
+
+// Work that splits into pieces run side by side (decoding the pictures of a
+// deal) runs on this pool of its own, never on QThreadPool::globalInstance():
+// Qt's raster engine splits its large fills into jobs there, and a GUI thread
+// whose fill queues behind a decode freezes the board for the whole decode.
+// As many threads as the process may use cores.
+QThreadPool &sideBySidePool();
+
+// f applied to every input, side by side on sideBySidePool() with the calling
+// thread taking part; in order. One input, or a single core, runs here alone.
+template <typename Result, typename Input, typename F>
+QList<Result> mapSideBySide(const QList<Input> &inputs, F f)
+{
+    QThreadPool &pool = sideBySidePool();
+    if (inputs.size() <= 1 || QThread::idealThreadCount() <= 1) {
+        QList<Result> results;
+        results.reserve(inputs.size());
+        for (const Input &input : inputs)
+            results.append(f(input));
+        return results;
+    }
+    return QtConcurrent::blockingMapped<QList<Result>>(&pool, inputs, f);
+}
