@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <algorithm>
@@ -86,6 +87,11 @@ AppDelegate::AppDelegate(QObject *parent)
         [this](std::function<void(std::optional<bool>)> answer) { askPhotoAccess(std::move(answer)); });
     m_services.resourceDirectory = ResourceLocator::resourceDirectory();
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
+    // Jobs (the highscore file's first read) wait for the first frame, or at
+    // most a moment in case no frame comes (a window started hidden).
+    m_desktop->worker.hold();
+    runAfterFirstFrame([this] { m_desktop->worker.release(); });
+    QTimer::singleShot(2000, this, [this] { m_desktop->worker.release(); });
     // The sound stack is loaded, the effects decoded and the audio device
     // opened after the first frame, while the player looks at the board: the
     // window does not wait for it, nor the first flip. With sound off it is

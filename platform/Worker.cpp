@@ -19,8 +19,25 @@ void ThreadPoolWorker::waitForDone()
     m_pool.waitForDone();
 }
 
+void ThreadPoolWorker::hold()
+{
+    m_held = true;
+}
+
+void ThreadPoolWorker::release()
+{
+    m_held = false;
+    const QList<Job> jobs = std::exchange(m_heldJobs, {});
+    for (const Job &job : jobs)
+        submit(job);
+}
+
 void ThreadPoolWorker::submit(Job job)
 {
+    if (m_held) {
+        m_heldJobs.append(std::move(job));
+        return;
+    }
     m_pool.start([this, job = std::move(job)]() mutable {
         std::function<void()> done = job();
         // Queued to this object's thread; dropped if it is destroyed first.

@@ -51,11 +51,19 @@ public:
     // are queued, not run).
     void waitForDone();
 
+    // Jobs submitted while held wait, in order, until release(): the desktop
+    // holds its worker until the first frame, so that what the first frame
+    // does not need (reading a large highscore file) does not slow it down.
+    void hold();
+    void release();
+
 protected:
     void submit(Job job) override;
 
 private:
     QThreadPool m_pool;
+    bool m_held = false;
+    QList<Job> m_heldJobs;
 };
 
 // Work that splits into pieces run side by side (decoding the pictures of a

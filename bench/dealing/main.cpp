@@ -12,13 +12,16 @@
 // photographs, above the idle process.
 // Photo library: a deal of 20 pairs from a Pictures folder of 20 JPEG
 // photographs of 4000 x 3000, as the game deals it (on its worker, the board
-// published through the event loop), against decoding the same 20 files on
-// the same threads; and the longest gap between the ticks of a 1 ms timer on
+// published through the event loop), against decoding the same 20 files with
+// every core; and the longest gap between the ticks of a 1 ms timer on
 // the GUI thread while the deal runs.
 // Forged pictures: the peak resident memory of a deal from a Pictures folder of
 // eight tiny arithmetic-coded progressive JPEGs (SOF10) that claim 5500 x 5500.
-// Rebuild (with a display, see Rebuild.cpp): the view's rebuild after a deal,
-// from the built-in deck and from the Pictures folder.
+// Rebuild (with a display, see Rebuild.cpp): a round change as the player
+// sees it, a card's flip running while the next board is dealt, from the
+// built-in deck and from the Pictures folder: the longest GUI-thread stall and
+// the deal to the board shown against the decode floor.
+// Every figure is also printed as a line RESULT <name> <value> <unit>.
 //
 //   bench_dealing --rebuild [photos]   only the view's rebuild, in this process
 #include "AlertQueue.h"
@@ -260,14 +263,15 @@ void measureSpeed(Rig &rig, const QString &deck, int rounds)
     std::printf("  %-10s deal 20 pairs: %8.1f ms   decode the 20 used one by one: %8.1f ms   ratio %.2f"
                 "   (full-size decode of 20: %.0f ms)\n",
                 qPrintable(deck), deal, decode, deal / decode, median(fullDecodes));
+    std::printf("RESULT deal_%s_vs_serial_decode_%s %.2f ratio\n", qPrintable(deck),
+                QThread::idealThreadCount() == 1 ? "one_core" : "every_core", deal / decode);
 }
 
 int runSpeed(bool oneCore)
 {
     Rig rig;
-    std::printf("%s (%d thread%s for decoding):\n", oneCore ? "one core" : "every core",
-                QThreadPool::globalInstance()->maxThreadCount(),
-                QThreadPool::globalInstance()->maxThreadCount() == 1 ? "" : "s");
+    std::printf("%s (%d core%s):\n", oneCore ? "one core" : "every core", QThread::idealThreadCount(),
+                QThread::idealThreadCount() == 1 ? "" : "s");
     measureSpeed(rig, pngDeck, 31);
     measureSpeed(rig, photoDeck, 15);
     return 0;
@@ -293,6 +297,8 @@ int runMemory(bool oneCore)
                 "%.1f MB held after it; a later deal: peak %.1f MB above the memory before it\n",
                 oneCore ? "one core" : "every core", idle / 1024.0, (peak - idle) / 1024.0, (held - idle) / 1024.0,
                 (laterPeak - before) / 1024.0);
+    std::printf("RESULT deal_peak_above_idle_%s_mb %.1f MB\n", oneCore ? "one_core" : "every_core",
+                (peak - idle) / 1024.0);
     return 0;
 }
 
@@ -312,17 +318,13 @@ int runPhotos(bool oneCore)
         std::fprintf(stderr, "the Pictures folder holds %d pictures, not %d\n", int(files.size()), picturesFolderCount);
         return 1;
     }
-    // The deal decodes on the global pool, its worker thread taking part, or
-    // on the worker thread alone when the pool has a single thread; the floor
-    // does the same from this thread.
-    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
-    const bool serial = poolThreads <= 1;
-    if (serial)
-        std::printf("%s (1 thread decodes):\n", oneCore ? "one core" : "every core");
-    else
-        std::printf("%s (%d threads decode: the pool's %d and the one that waits):\n",
-                    oneCore ? "one core" : "every core", poolThreads + 1, poolThreads);
-
+    // The floor: the same 20 files decoded with every core the process may
+    // use (a pool of its own with this thread taking part).
+    const int threads = std::max(1, QThread::idealThreadCount());
+    QThreadPool floorPool;
+    floorPool.setMaxThreadCount(std::max(1, threads - 1));
+    std::printf("%s (the floor decodes on %d thread%s):\n", oneCore ? "one core" : "every core", threads,
+                threads == 1 ? "" : "s");
     StallMeter meter;
     QElapsedTimer clock;
     auto timeDeal = [&](double *stall) {
@@ -350,11 +352,11 @@ int runPhotos(bool oneCore)
         const auto decode = [](const QString &file) { return decodePictureToFill(file, QSize(512, 512)); };
         clock.start();
         QList<QImage> decoded;
-        if (serial) {
+        if (threads == 1) {
             for (const QString &file : files)
                 decoded.append(decode(file));
         } else {
-            decoded = QtConcurrent::blockingMapped<QList<QImage>>(files, decode);
+            decoded = QtConcurrent::blockingMapped<QList<QImage>>(&floorPool, files, decode);
         }
         const double ms = clock.nsecsElapsed() / 1e6;
         for (const QImage &picture : decoded) {
@@ -393,6 +395,9 @@ int runPhotos(bool oneCore)
                 median(deals), median(floors), median(ratios), *lowRatio, *highRatio);
     std::printf("  longest GUI-thread stall during a deal: median %.1f ms, worst %.1f ms (of %d deals)\n",
                 median(stalls), *std::max_element(stalls.begin(), stalls.end()), int(stalls.size()));
+    const char *cores = oneCore ? "one_core" : "every_core";
+    std::printf("RESULT photo_deal_vs_floor_%s %.2f ratio\n", cores, median(ratios));
+    std::printf("RESULT photo_deal_ms_%s %.1f ms\n", cores, median(deals));
     return 0;
 }
 
