@@ -70,7 +70,7 @@ private:
 // deal) runs on this pool of its own, never on QThreadPool::globalInstance():
 // Qt's raster engine splits its large fills into jobs there, and a GUI thread
 // whose fill queues behind a decode freezes the board for the whole decode.
-// As many threads as the process may use cores.
+// With the thread that maps, as many threads as the process may use cores.
 QThreadPool &sideBySidePool();
 
 // f applied to every input, side by side on sideBySidePool() with the calling

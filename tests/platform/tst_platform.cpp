@@ -23,6 +23,7 @@ private slots:
     void sideBySideMapKeepsOrder_data();
     void sideBySideMapKeepsOrder();
     void sideBySideMapNeedsNoGlobalPool();
+    void heldWorkerStartsItsJobsInOrderOnRelease();
 };
 
 void PlatformTest::alertsAppearAfterTheCurrentEventInOrder()
@@ -199,6 +200,30 @@ void PlatformTest::sideBySideMapNeedsNoGlobalPool()
     global->waitForDone();
     QVERIFY(!met.contains(false));
     QVERIFY(threads.size() >= 2);
+}
+
+void PlatformTest::heldWorkerStartsItsJobsInOrderOnRelease()
+{
+    ThreadPoolWorker worker(1);
+    worker.hold();
+    std::atomic<int> started{0};
+    QStringList done;
+    for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
+        worker.run([&started, name] {
+            ++started;
+            return name;
+        }, [&done](const QString &result) { done.append(result); });
+    }
+    worker.waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(started.load(), 0);
+    QVERIFY(done.isEmpty());
+
+    worker.release();
+    QTRY_COMPARE(done, (QStringList{"first", "second"}));
+    // Released, it runs what comes at once.
+    worker.run([] { return 3; }, [&done](int) { done.append(QStringLiteral("third")); });
+    QTRY_COMPARE(done.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
