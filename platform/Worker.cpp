@@ -51,9 +51,8 @@ QThreadPool &sideBySidePool()
     static QThreadPool *const pool = [] {
         auto *threads = new QThreadPool;
         threads->setObjectName(QStringLiteral("Side by side"));
-        // The thread that maps takes part, so one fewer keeps every core busy
-        // without a decode more than there are cores to run it.
-        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        // The thread that maps only waits for the pieces.
+        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
         return threads;
     }();
     return *pool;

@@ -70,11 +70,11 @@ private:
 // deal) runs on this pool of its own, never on QThreadPool::globalInstance():
 // Qt's raster engine splits its large fills into jobs there, and a GUI thread
 // whose fill queues behind a decode freezes the board for the whole decode.
-// With the thread that maps, as many threads as the process may use cores.
+// As many threads as the process may use cores.
 QThreadPool &sideBySidePool();
 
-// f applied to every input, side by side on sideBySidePool() with the calling
-// thread taking part; in order. One input, or a single core, runs here alone.
+// f applied to every input, side by side on sideBySidePool(), the calling
+// thread waiting; in order. One input, or a single core, runs here alone.
 template <typename Result, typename Input, typename F>
 QList<Result> mapSideBySide(const QList<Input> &inputs, F f)
 {

@@ -175,10 +175,10 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
     spin(500);
 
     // The floor: the same number of files decoded to card size with every
-    // core the process may use (a pool of its own with this thread taking part).
+    // core the process may use (a pool of its own; this thread waits).
     const int threads = std::max(1, QThread::idealThreadCount());
     QThreadPool floorPool;
-    floorPool.setMaxThreadCount(std::max(1, threads - 1));
+    floorPool.setMaxThreadCount(threads);
     const auto timeFloor = [&] {
         QStringList sample = files;
         if (sample.size() > 20) {

@@ -319,10 +319,10 @@ int runPhotos(bool oneCore)
         return 1;
     }
     // The floor: the same 20 files decoded with every core the process may
-    // use (a pool of its own with this thread taking part).
+    // use (a pool of its own; this thread waits).
     const int threads = std::max(1, QThread::idealThreadCount());
     QThreadPool floorPool;
-    floorPool.setMaxThreadCount(std::max(1, threads - 1));
+    floorPool.setMaxThreadCount(threads);
     std::printf("%s (the floor decodes on %d thread%s):\n", oneCore ? "one core" : "every core", threads,
                 threads == 1 ? "" : "s");
     StallMeter meter;
