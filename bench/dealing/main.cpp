@@ -17,6 +17,7 @@
 // the GUI thread while the deal runs.
 // Forged pictures: the peak resident memory of a deal from a Pictures folder of
 // eight tiny arithmetic-coded progressive JPEGs (SOF10) that claim 5500 x 5500.
+// Walk: the Pictures folder's listing at a deal, 10,000 files, first and later.
 // Rebuild (with a display, see Rebuild.cpp): a round change as the player
 // sees it, a card's flip running while the next board is dealt, from the
 // built-in deck and from the Pictures folder: the longest GUI-thread stall and
@@ -42,6 +43,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,7 +62,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -474,6 +478,47 @@ int runArithmeticFolder()
                 "deal %.1f ms, %d cards dealt\n",
                 qint64(forged.size()), procStatusKB("VmHWM:") / 1024.0, idle / 1024.0, clock.nsecsElapsed() / 1e6,
                 int(game.cards().size()));
+    std::printf("RESULT forged_jpeg_deal_peak_mb %.1f MB\n", procStatusKB("VmHWM:") / 1024.0);
+    return 0;
+}
+
+// The Pictures folder's walk at a deal: a folder of 10,000 files in 20
+// subfolders, last changed an hour ago; the first deal's walk against a later one's.
+int runWalk()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Pictures"));
+    for (int f = 0; f < 20; ++f) {
+        const QString folder = QStringLiteral("%1/Folder%2").arg(root).arg(f);
+        QDir().mkpath(folder);
+        for (int i = 0; i < 500; ++i) {
+            QFile file(QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i));
+            if (!file.open(QIODevice::WriteOnly))
+                return 1;
+        }
+    }
+    const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const struct timespec times[2] = {{hourAgo, 0}, {hourAgo, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(root).constData(), times, 0);
+    for (int f = 0; f < 20; ++f)
+        ::utimensat(AT_FDCWD, QFile::encodeName(QStringLiteral("%1/Folder%2").arg(root).arg(f)).constData(), times, 0);
+    Rig rig;
+    PicturesFolderLibrary library(rig.settings.get(), root);
+    QElapsedTimer clock;
+    clock.start();
+    const qsizetype first = library.imageAssets().size();
+    const double firstMs = clock.nsecsElapsed() / 1e6;
+    QList<double> later;
+    for (int i = 0; i < 9; ++i) {
+        clock.start();
+        if (library.imageAssets().size() != first)
+            return 1;
+        later.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("  Pictures folder of %lld files in 20 folders: the first walk %.1f ms, a later deal's %.2f ms (median)\n",
+                static_cast<long long>(first), firstMs, median(later));
+    std::printf("RESULT pictures_folder_first_walk_ms %.1f ms\n", firstMs);
+    std::printf("RESULT pictures_folder_later_walk_ms %.2f ms\n", median(later));
     return 0;
 }
 
@@ -532,6 +577,8 @@ int main(int argc, char *argv[])
         return runPhotos(oneCore);
     if (args.contains(QStringLiteral("--arithmetic-folder")))
         return runArithmeticFolder();
+    if (args.contains(QStringLiteral("--walk")))
+        return runWalk();
 
     makeDeck(pngDeck, pngCount, QSize(512, 512), "PNG", "png", -1);
     makeDeck(photoDeck, photoCount, QSize(4000, 3000), "JPEG", "jpg", 90);
@@ -546,6 +593,7 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--photos"), QStringLiteral("--one-core")});
     failures += runChild(exe, {QStringLiteral("--photos")});
+    failures += runChild(exe, {QStringLiteral("--walk")});
     std::printf("The view's rebuild after a deal (a window of the game's content view)\n");
     std::fflush(stdout);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
