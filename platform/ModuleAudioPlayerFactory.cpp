@@ -95,9 +95,6 @@ QStringList ModuleAudioPlayerFactory::defaultModulePaths()
 #ifdef VENDRALO_AUDIO_MODULE_RELATIVE
     paths.append(QDir::cleanPath(here + QStringLiteral("/" VENDRALO_AUDIO_MODULE_RELATIVE "/") + name));
 #endif
-#ifdef VENDRALO_AUDIO_MODULE_BUILT
-    paths.append(QStringLiteral(VENDRALO_AUDIO_MODULE_BUILT));
-#endif
     return paths;
 }
 

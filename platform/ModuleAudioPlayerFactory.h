@@ -27,7 +27,7 @@ public:
 
     enum class State { NotLoaded, Loading, Loaded, Failed };
     State state() const { return m_state; }
-    // Beside the executable, where it is installed, where it was built.
+    // Beside the program, and where the install layout puts it relative to the program.
     static QStringList defaultModulePaths();
 
 private:

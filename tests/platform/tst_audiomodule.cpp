@@ -40,7 +40,7 @@ private:
 void AudioModuleTest::loadsTheSoundStackOnlyWhenAsked()
 {
     QVERIFY2(!mapped("libQt6Multimedia"), "the process starts without the sound stack");
-    ModuleAudioPlayerFactory factory;
+    ModuleAudioPlayerFactory factory({QStringLiteral(VENDRALO_AUDIO_MODULE)});
     QCOMPARE(factory.state(), ModuleAudioPlayerFactory::State::NotLoaded);
     QVERIFY(!mapped("libQt6Multimedia"));
 

@@ -142,6 +142,8 @@ void PlatformTest::contentIsFoundBesideTheProgram()
                          : expected.isEmpty()                   ? QString()
                                                                 : root.filePath(expected);
     QCOMPARE(found, want.isEmpty() ? QString() : QDir(want).canonicalPath());
+}
+
 void PlatformTest::sideBySideMapKeepsOrder_data()
 {
     QTest::addColumn<int>("count");
