@@ -394,8 +394,8 @@ int runPhotos(bool oneCore)
         }
     }
     const auto [lowRatio, highRatio] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("  Pictures folder, 20 photographs of 4000 x 3000: deal 20 pairs %7.1f ms   decode the same 20 on the "
-                "same threads %7.1f ms   ratio %.2f (%.2f-%.2f)\n",
+    std::printf("  Pictures folder, 20 photographs of 4000 x 3000: deal 20 pairs %7.1f ms   decode the same 20 with every "
+                "core %7.1f ms   ratio %.2f (%.2f-%.2f)\n",
                 median(deals), median(floors), median(ratios), *lowRatio, *highRatio);
     std::printf("  longest GUI-thread stall during a deal: median %.1f ms, worst %.1f ms (of %d deals)\n",
                 median(stalls), *std::max_element(stalls.begin(), stalls.end()), int(stalls.size()));
