@@ -2,6 +2,9 @@
 
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
 
 ThreadPoolWorker::ThreadPoolWorker(int threads, QObject *parent) : QObject(parent)
 {
@@ -39,6 +42,7 @@ void ThreadPoolWorker::submit(Job job)
         return;
     }
     m_pool.start([this, job = std::move(job)]() mutable {
+        runAtBackgroundPriority();
         std::function<void()> done = job();
         // Queued to this object's thread; dropped if it is destroyed first.
         QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
@@ -56,4 +60,18 @@ QThreadPool &sideBySidePool()
         return threads;
     }();
     return *pool;
+}
+
+void runAtBackgroundPriority()
+{
+    // On Linux a nice value belongs to the thread, not to the process.
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    const int tid = int(::gettid());
+    errno = 0;
+    const int current = ::getpriority(PRIO_PROCESS, tid);
+    if (errno == 0 && current < 5)
+        ::setpriority(PRIO_PROCESS, tid, 5);
 }

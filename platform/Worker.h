@@ -73,6 +73,11 @@ private:
 // As many threads as the process may use cores.
 QThreadPool &sideBySidePool();
 
+// Lowers the calling thread's scheduling priority (nice 5), once per thread:
+// background work takes the cores the GUI thread leaves and yields them when
+// the board animates. Called by the work run on the side-by-side pool and the worker.
+void runAtBackgroundPriority();
+
 // f applied to every input, side by side on sideBySidePool(), the calling
 // thread waiting; in order. One input, or a single core, runs here alone.
 template <typename Result, typename Input, typename F>
@@ -86,5 +91,8 @@ QList<Result> mapSideBySide(const QList<Input> &inputs, F f)
             results.append(f(input));
         return results;
     }
-    return QtConcurrent::blockingMapped<QList<Result>>(&pool, inputs, f);
+    return QtConcurrent::blockingMapped<QList<Result>>(&pool, inputs, [&f](const Input &input) {
+        runAtBackgroundPriority();
+        return f(input);
+    });
 }
