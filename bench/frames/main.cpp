@@ -304,5 +304,13 @@ int main(int argc, char *argv[])
     print("two cards turning back", two);
     printStage("round change (last pair of round 1)", roundChange);
     printStage("game end (last pair of round 2)", gameEnd);
+    // The first flip of the process against later ones, as the player sees them.
+    const double firstFlip = percentile(warmUp.intervals + warmUp.firstFrame, 1.0);
+    const double laterFlip = percentile(one.intervals + one.firstFrame, 1.0);
+    std::printf("RESULT first_flip_worst_frame_ms %.1f ms\n", firstFlip);
+    std::printf("RESULT later_flip_worst_frame_ms %.1f ms\n", laterFlip);
+    std::printf("RESULT first_flip_vs_later %.2f ratio\n", laterFlip > 0 ? firstFlip / laterFlip : 0.0);
+    std::printf("RESULT first_flip_call_ms %.2f ms\n", percentile(warmUp.call, 1.0));
+    std::printf("RESULT later_flip_call_ms %.2f ms\n", percentile(one.call, 0.5));
     return 0;
 }
