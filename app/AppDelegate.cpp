@@ -5,7 +5,7 @@
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
 #include "PicturesFolderLibrary.h"
-#include "QtAudioPlayer.h"
+#include "ModuleAudioPlayerFactory.h"
 #include "ResourceLocator.h"
 #include "Scheduler.h"
 #include "Settings.h"
@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <algorithm>
@@ -33,7 +34,7 @@
 
 struct AppDelegate::Desktop
 {
-    QtAudioPlayerFactory audio; // before any other multimedia object
+    ModuleAudioPlayerFactory audio; // loaded after the first frame, and only with sound on
     SettingsStore settings;
     NotificationCenter notifications;
     QtScheduler scheduler;
@@ -85,8 +86,19 @@ AppDelegate::AppDelegate(QObject *parent)
         [this](std::function<void(std::optional<bool>)> answer) { askPhotoAccess(std::move(answer)); });
     m_services.resourceDirectory = ResourceLocator::resourceDirectory();
     m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
-    // Decoded and the audio device opened while the window comes up: the first flip waits for nothing.
-    SoundEffects::preload(&m_desktop->audio, m_services.resourceDirectory);
+    // Jobs (the highscore file's first read) wait for the first frame, or at
+    // most a moment in case no frame comes (a window started hidden).
+    m_desktop->worker.hold();
+    runAfterFirstFrame([this] { m_desktop->worker.release(); });
+    QTimer::singleShot(2000, this, [this] { m_desktop->worker.release(); });
+    // The sound stack is loaded, the effects decoded and the audio device
+    // opened after the first frame, while the player looks at the board: the
+    // window does not wait for it, nor the first flip. With sound off it is
+    // loaded only if sound is switched on.
+    runAfterFirstFrame([this] {
+        if (m_services.settings->integer(SettingsKeys::playSounds) == 1)
+            SoundEffects::preload(&m_desktop->audio, m_services.resourceDirectory);
+    });
 }
 
 AppDelegate::AppDelegate(const Services &services, std::function<void()> terminate, QObject *parent)
@@ -138,6 +150,17 @@ bool AppDelegate::applicationDidFinishLaunching()
     keepOnScreen(window, window->position(), layoutSize);
 
     window->installEventFilter(this);
+    // Swapped on the render thread when the loop is threaded; the actions run here.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this, firstFrame] {
+        disconnect(*firstFrame);
+        if (m_firstFrameShown)
+            return;
+        m_firstFrameShown = true;
+        const QList<std::function<void()>> actions = std::exchange(m_afterFirstFrame, {});
+        for (const auto &action : actions)
+            action();
+    }, Qt::QueuedConnection);
     connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
         followWindowState(m_mainWindow->windowStates());
     });
@@ -156,6 +179,14 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     m_window = window;
     return true;
+}
+
+void AppDelegate::runAfterFirstFrame(std::function<void()> action)
+{
+    if (m_firstFrameShown)
+        action();
+    else
+        m_afterFirstFrame.append(std::move(action));
 }
 
 QQuickWindow *AppDelegate::createWindow(const QString &file, const QVariantMap &properties)

@@ -43,6 +43,9 @@ public:
     void setLaunchFullScreen(std::optional<bool> fullScreen) { m_launchFullScreen = fullScreen; }
     // Start-up; false when the main window could not be made.
     bool applicationDidFinishLaunching();
+    // Runs action on the GUI thread once the main window has shown its first
+    // frame (at once if it has): for start-up work the first frame need not wait for.
+    void runAfterFirstFrame(std::function<void()> action);
     // The main window asks to close: always yes, and the application ends.
     bool windowShouldClose();
     void applicationWillTerminate();
@@ -127,4 +130,6 @@ private:
     QMargins m_frameMargins; // as last seen; none until the window manager frames the window
     QList<std::function<void(std::optional<bool>)>> m_photoAccessAnswers;
     std::optional<bool> m_launchFullScreen;
+    QList<std::function<void()>> m_afterFirstFrame;
+    bool m_firstFrameShown = false;
 };

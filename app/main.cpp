@@ -100,13 +100,16 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QStringLiteral("Vendralo"));
     app.setApplicationVersion(QStringLiteral(VENDRALO_VERSION));
     app.setDesktopFileName(QStringLiteral("io.github.vendralo.Vendralo"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo"), builtInIcon()));
     Localization::install();
     chooseRenderer();
     quitOnTerminationSignals(app);
 
     AppDelegate delegate;
     delegate.setLaunchFullScreen(request.fullScreen);
+    // The icon theme and the image readers are opened after the first frame.
+    delegate.runAfterFirstFrame([] {
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.vendralo.Vendralo"), builtInIcon()));
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     KnockListener knocks(instance);
     QObject::connect(&knocks, &KnockListener::activationRequested, &delegate, &AppDelegate::bringToFront);

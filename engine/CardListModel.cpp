@@ -23,6 +23,8 @@ QVariant CardListModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("image://cards/") + card.id.toString(QUuid::WithoutBraces);
     case PictureNameRole:
         return card.pictureName;
+    case FoundByRole:
+        return card.foundBy;
     default:
         return {};
     }
@@ -37,6 +39,7 @@ QHash<int, QByteArray> CardListModel::roleNames() const
         {MatchedRole, "isMatched"},
         {ImageSourceRole, "imageSource"},
         {PictureNameRole, "pictureName"},
+        {FoundByRole, "foundBy"},
     };
 }
 
@@ -70,13 +73,14 @@ void CardListModel::setFaceUp(int row, bool faceUp)
     emit dataChanged(i, i, {FaceUpRole});
 }
 
-void CardListModel::setMatched(int row, bool matched)
+void CardListModel::setMatched(int row, bool matched, int foundBy)
 {
     if (row < 0 || row >= m_cards.size())
         return;
     m_cards[row].isMatched = matched;
+    m_cards[row].foundBy = matched ? foundBy : -1;
     const QModelIndex i = index(row);
-    emit dataChanged(i, i, {MatchedRole});
+    emit dataChanged(i, i, {MatchedRole, FoundByRole});
 }
 
 QImage CardListModel::imageForCard(const QString &cardId) const

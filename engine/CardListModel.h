@@ -23,6 +23,7 @@ public:
         MatchedRole,
         ImageSourceRole,
         PictureNameRole,
+        FoundByRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -39,7 +40,7 @@ public:
     bool isReplacingBoard() const { return m_replacingBoard; }
     // Changes the flags of one card and announces just that row.
     void setFaceUp(int row, bool faceUp);
-    void setMatched(int row, bool matched);
+    void setMatched(int row, bool matched, int foundBy = -1);
     // The picture of the card with this id (null when there is none); used by the image provider.
     QImage imageForCard(const QString &cardId) const;
 

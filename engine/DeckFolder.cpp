@@ -8,8 +8,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
+#include "Worker.h"
 #include <algorithm>
 #include <optional>
 
@@ -95,13 +94,7 @@ QList<QImage> DeckFolder::decodeFirstPictures(const QStringList &paths, int want
         const qsizetype count = std::min<qsizetype>(wanted - pictures.size(), paths.size() - next);
         const QStringList batch = paths.mid(next, count);
         next += count;
-        QList<QImage> decoded;
-        if (count == 1 || QThreadPool::globalInstance()->maxThreadCount() <= 1) {
-            for (const QString &path : batch)
-                decoded.append(decodeCardPicture(path));
-        } else {
-            decoded = QtConcurrent::blockingMapped(batch, decodeCardPicture);
-        }
+        const QList<QImage> decoded = mapSideBySide<QImage>(batch, decodeCardPicture);
         for (const QImage &picture : std::as_const(decoded)) {
             if (!picture.isNull())
                 pictures.append(picture);

@@ -15,6 +15,8 @@ struct MemoryCard
     QUuid pairID;
     bool isFaceUp = false;
     bool isMatched = false;
+    // In versus mode, the player (0 or 1) who found the card's pair; -1 otherwise.
+    int foundBy = -1;
     // What the picture shows, for screen readers: the name its decoder gave it
     // (PictureNames), empty when it has none.
     QString pictureName;

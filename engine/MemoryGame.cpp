@@ -164,9 +164,9 @@ void MemoryGame::setCardFaceUp(int index, bool faceUp)
     emit cardsChanged();
 }
 
-void MemoryGame::setCardMatched(int index, bool matched)
+void MemoryGame::setCardMatched(int index, bool matched, int foundBy)
 {
-    m_cards.setMatched(index, matched);
+    m_cards.setMatched(index, matched, foundBy);
     emit cardsChanged();
 }
 
@@ -246,4 +246,20 @@ void MemoryGame::setBestVersusScores(const QList<HighscoreEntry> &entries)
 {
     m_bestVersusScores = entries;
     emit bestVersusScoresChanged();
+}
+
+void MemoryGame::setIsCheckingPair(bool checking)
+{
+    if (checking == m_isCheckingPair)
+        return;
+    m_isCheckingPair = checking;
+    emit isCheckingPairChanged();
+}
+
+void MemoryGame::setPreviousBestSeconds(int seconds)
+{
+    if (seconds == m_previousBestSeconds)
+        return;
+    m_previousBestSeconds = seconds;
+    emit previousBestSecondsChanged();
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,17 @@ class MemoryGame : public QObject
     Q_PROPERTY(QUuid latestResultId READ latestResultId NOTIFY latestResultChanged)
     Q_PROPERTY(QString recordText READ recordText NOTIFY latestResultChanged)
     Q_PROPERTY(bool canUndoHighscoreReset READ canUndoHighscoreReset NOTIFY canUndoHighscoreResetChanged)
+
+    // A miss is on show: two open cards wait for their turn-back.
+    Q_PROPERTY(bool isCheckingPair READ isCheckingPair NOTIFY isCheckingPairChanged)
+    // Between two rounds, when the application asks for a break (setRoundBreakMs):
+    // the round just cleared and what it took; the clock stands still meanwhile.
+    Q_PROPERTY(bool roundBreak READ roundBreak NOTIFY roundBreakChanged)
+    Q_PROPERTY(QString roundSummaryTitle READ roundSummaryTitle NOTIFY roundBreakChanged)
+    Q_PROPERTY(QString roundSummaryText READ roundSummaryText NOTIFY roundBreakChanged)
+    // The best time on this board and number of rounds before the finished solo
+    // game was stored, in seconds; -1 when there was none (or no game finished).
+    Q_PROPERTY(int previousBestSeconds READ previousBestSeconds NOTIFY previousBestSecondsChanged)
 
 public:
     explicit MemoryGame(const Services &services, QObject *parent = nullptr);
@@ -147,6 +159,17 @@ public:
 
     static constexpr int maxHighscoreEntries = 10;
 
+    bool roundBreak() const { return m_roundBreak; }
+    QString roundSummaryTitle() const { return m_roundSummaryTitle; }
+    QString roundSummaryText() const { return m_roundSummaryText; }
+    int previousBestSeconds() const { return m_previousBestSeconds; }
+    // How long the board stays between rounds, its summary on show, before the
+    // next round is dealt; 0 (the default) deals at once.
+    void setRoundBreakMs(int ms) { m_roundBreakMs = std::max(0, ms); }
+    int roundBreakMs() const { return m_roundBreakMs; }
+    // Ends a round break early (a click or a key on the summary) and deals the next round.
+    Q_INVOKABLE void continueToNextRound();
+
 signals:
     void playerNameChanged();
     void bestTimeScoresChanged();
@@ -169,6 +192,9 @@ signals:
     void layoutSettingsChanged();
     void latestResultChanged();
     void canUndoHighscoreResetChanged();
+    void isCheckingPairChanged();
+    void roundBreakChanged();
+    void previousBestSecondsChanged();
 
 private:
     friend struct MemoryGameInternals; // test access to the private steps
@@ -176,7 +202,7 @@ private:
     // Writers of the published properties; each announces its change.
     void setCards(const QList<MemoryCard> &cards);
     void setCardFaceUp(int index, bool faceUp);
-    void setCardMatched(int index, bool matched);
+    void setCardMatched(int index, bool matched, int foundBy = -1);
     void setCurrentRound(int round);
     void setGameCompleted(bool completed);
     void setHeaderText(const QString &text);
@@ -190,6 +216,8 @@ private:
     void setBestTimeScores(const QList<HighscoreEntry> &entries);
     void setBestFailureScores(const QList<HighscoreEntry> &entries);
     void setBestVersusScores(const QList<HighscoreEntry> &entries);
+    void setIsCheckingPair(bool checking);
+    void setPreviousBestSeconds(int seconds);
 
     // The current versus player's display name as a line of the header carries it.
     QString currentPlayerInLine() const;
@@ -205,6 +233,10 @@ private:
 
     // Flow (MemoryGameFlow.cpp).
     void advanceToNextRoundIfNeeded();
+    void dealNextRound();
+    void beginRoundBreak();
+    // Drops a break on show without dealing (a new game, the game ended).
+    void cancelRoundBreak();
     void finishSoloGame();
     void finishVersusGame();
     void startTimer();
@@ -310,4 +342,15 @@ private:
     // moved on is dropped. While one is pending the board takes no taps.
     quint64 m_dealNumber = 0;
     bool m_dealPending = false;
+
+    // Round breaks: the figures at the round's start, for its summary, and a
+    // count so that the end of a break already cut short does nothing.
+    int m_roundBreakMs = 0;
+    bool m_roundBreak = false;
+    quint64 m_roundBreakNumber = 0;
+    QString m_roundSummaryTitle;
+    QString m_roundSummaryText;
+    int m_roundStartSeconds = 0;
+    int m_roundStartFailures = 0;
+    int m_previousBestSeconds = -1;
 };

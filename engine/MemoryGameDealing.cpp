@@ -9,8 +9,6 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
 namespace {
@@ -61,7 +59,7 @@ struct MemoryGame::DrawnPictures
 void MemoryGame::loadRound(int round, std::function<void()> afterDeal)
 {
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
     setCurrentRound(round);
     updateHeaderForCurrentTurn();
 
@@ -202,13 +200,7 @@ MemoryGame::DrawnPictures MemoryGame::loadImagesFromPhotoLibrary(const Deal &dea
     if (assets.size() > deal.pairs)
         assets.resize(deal.pairs);
     const auto request = [library](const QString &asset) { return library->requestImage(asset, cardPictureSize); };
-    QList<QImage> decoded;
-    if (assets.size() == 1 || QThreadPool::globalInstance()->maxThreadCount() <= 1) {
-        for (const QString &asset : std::as_const(assets))
-            decoded.append(request(asset));
-    } else {
-        decoded = QtConcurrent::blockingMapped<QList<QImage>>(assets, request);
-    }
+    const QList<QImage> decoded = mapSideBySide<QImage>(assets, request);
     DrawnPictures drawn;
     for (const QImage &picture : std::as_const(decoded)) {
         if (!picture.isNull())

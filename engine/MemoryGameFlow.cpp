@@ -1,6 +1,7 @@
 #include "MemoryGame.h"
 
 #include "Localization.h"
+#include "MinutesAndSeconds.h"
 #include "NameText.h"
 #include "Settings.h"
 
@@ -25,6 +26,10 @@ void MemoryGame::startNewGame()
     stopTimer();
     m_timerStarted = false;
     ++m_gameNumber;
+    cancelRoundBreak();
+    m_roundStartSeconds = 0;
+    m_roundStartFailures = 0;
+    setPreviousBestSeconds(-1);
 
     forgetLatestResult();
     setElapsedSeconds(0);
@@ -39,7 +44,7 @@ void MemoryGame::startNewGame()
     announceGameStatus(true);
 
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
 
     // The layout may have changed in the store since the last game.
     emit layoutSettingsChanged();
@@ -51,16 +56,10 @@ void MemoryGame::startNewGame()
 void MemoryGame::advanceToNextRoundIfNeeded()
 {
     if (m_currentRound < totalRounds()) {
-        setCurrentRound(m_currentRound + 1);
-        // The round's header follows the deal's outcome, a failed one included.
-        loadRound(m_currentRound, [this] {
-            if (m_isVersusMode)
-                setHeaderText(Localization::format("player_starts_round",
-                                                   {currentPlayerInLine(), QString::number(m_currentRound)}));
-            else
-                setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
-                                                                       QString::number(totalRounds())}));
-        });
+        if (m_roundBreakMs > 0)
+            beginRoundBreak();
+        else
+            dealNextRound();
         return;
     }
     playDoneSound();
@@ -70,8 +69,72 @@ void MemoryGame::advanceToNextRoundIfNeeded()
         finishSoloGame();
 }
 
+void MemoryGame::beginRoundBreak()
+{
+    // The break is no playing time: the clock keeps the part of the second
+    // that had passed, so a game's time is what it would be without it.
+    pauseTimer();
+    const int total = totalRounds();
+    m_roundSummaryTitle = Localization::format("round_summary_title",
+                                               {QString::number(m_currentRound), QString::number(total)});
+    if (m_isVersusMode) {
+        const QStringList names = playerNames();
+        m_roundSummaryText = Localization::format(
+            "round_summary_versus", {NameText::isolated(names.at(0)), QString::number(m_playerScores.at(0)),
+                                     NameText::isolated(names.at(1)), QString::number(m_playerScores.at(1))});
+    } else {
+        m_roundSummaryText = Localization::format("round_summary_solo", m_failedAttempts - m_roundStartFailures,
+                                                  {minutesAndSeconds(m_elapsedSeconds - m_roundStartSeconds)});
+    }
+    m_roundBreak = true;
+    const quint64 number = ++m_roundBreakNumber;
+    emit roundBreakChanged();
+    QPointer<MemoryGame> self(this);
+    m_services.scheduler->after(m_roundBreakMs, [self, number] {
+        if (self && self->m_roundBreak && self->m_roundBreakNumber == number)
+            self->continueToNextRound();
+    });
+}
+
+void MemoryGame::continueToNextRound()
+{
+    if (!m_roundBreak)
+        return;
+    m_roundBreak = false;
+    emit roundBreakChanged();
+    resumeTimer();
+    dealNextRound();
+}
+
+void MemoryGame::cancelRoundBreak()
+{
+    if (!m_roundBreak)
+        return;
+    m_roundBreak = false;
+    ++m_roundBreakNumber;
+    emit roundBreakChanged();
+}
+
+void MemoryGame::dealNextRound()
+{
+    m_roundStartSeconds = m_elapsedSeconds;
+    m_roundStartFailures = m_failedAttempts;
+    setCurrentRound(m_currentRound + 1);
+    // The round's header follows the deal's outcome, a failed one included.
+    loadRound(m_currentRound, [this] {
+        if (m_isVersusMode)
+            setHeaderText(Localization::format("player_starts_round",
+                                               {currentPlayerInLine(), QString::number(m_currentRound)}));
+        else
+            setHeaderText(Localization::format("round_of_rounds", {QString::number(m_currentRound),
+                                                                   QString::number(totalRounds())}));
+    });
+}
+
 void MemoryGame::finishSoloGame()
 {
+    // Taken before the result joins the lists, for the comparison at the end.
+    setPreviousBestSeconds(m_bestTimeScores.isEmpty() ? -1 : int(m_bestTimeScores.first().elapsedSeconds));
     setGameCompleted(true);
     setIsGameActive(false);
     announceGameStatus(false);
@@ -116,6 +179,7 @@ void MemoryGame::finishVersusGame()
 void MemoryGame::endGame()
 {
     stopTimer();
+    cancelRoundBreak();
     if (m_isVersusMode)
         storeVersusResult();
     reloadHighscoresForCurrentSettings();
@@ -123,7 +187,7 @@ void MemoryGame::endGame()
     setWinnerText(QString());
     setHeaderText(QString());
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
     // A deal still on its way is for a game that is over.
     ++m_dealNumber;
     m_dealPending = false;

@@ -45,7 +45,7 @@ void MemoryGame::flipCard(const MemoryCard &card)
         return;
     }
 
-    m_isCheckingPair = true;
+    setIsCheckingPair(true);
     const int first = *m_firstSelectedIndex;
     if (cards().at(first).pairID != cards().at(index).pairID) {
         setFailedAttempts(m_failedAttempts + 1);
@@ -60,14 +60,15 @@ void MemoryGame::flipCard(const MemoryCard &card)
     }
 
     playCardDoneSound();
-    setCardMatched(first, true);
-    setCardMatched(index, true);
+    const int finder = m_isVersusMode ? m_currentPlayerIndex : -1;
+    setCardMatched(first, true, finder);
+    setCardMatched(index, true, finder);
     if (m_isVersusMode) {
         setPlayerScore(m_currentPlayerIndex, m_playerScores.at(m_currentPlayerIndex) + 1);
         setHeaderText(Localization::format("player_found_pair", {currentPlayerInLine()}));
     }
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
 
     const QList<MemoryCard> &now = cards();
     if (std::all_of(now.begin(), now.end(), [](const MemoryCard &c) { return c.isMatched; }))
@@ -84,7 +85,7 @@ void MemoryGame::turnBack(int first, int second, int playerIndex, quint64 game)
     setCardFaceUp(first, false);
     setCardFaceUp(second, false);
     m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
+    setIsCheckingPair(false);
     if (m_isVersusMode) {
         setCurrentPlayerIndex((playerIndex + 1) % 2);
         setHeaderText(Localization::format("player_turn", {currentPlayerInLine()}));

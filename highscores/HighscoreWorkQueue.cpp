@@ -2,6 +2,7 @@
 
 #include "Worker.h"
 
+#include <malloc.h>
 #include <utility>
 
 struct HighscoreWorkQueue::Job
@@ -27,6 +28,9 @@ struct HighscoreWorkQueue::Job
     void runClaimed()
     {
         work();
+        // A job reads the whole file and keeps only what the lists show: the
+        // heap it grew to is given back, or the process keeps it for good.
+        malloc_trim(0);
         const std::lock_guard lock(mutex);
         state = State::Done;
         changed.notify_all();

@@ -9,21 +9,53 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 const QString authorizedValue = QStringLiteral("authorized");
 const QString deniedValue = QStringLiteral("denied");
 
+// What a folder's listing depends on: a file added, removed or renamed in it
+// changes its modification time.
+struct FolderStamp
+{
+    QString path;
+    qint64 seconds = -1;
+    qint64 nanoseconds = -1;
+    quint64 inode = 0;
+    bool operator==(const FolderStamp &other) const = default;
+};
+
+FolderStamp stampOf(const QString &folder)
+{
+    FolderStamp stamp{folder};
+    struct stat info = {};
+    if (::stat(FileNames::toBytes(folder).constData(), &info) == 0) {
+        stamp.seconds = info.st_mtim.tv_sec;
+        stamp.nanoseconds = info.st_mtim.tv_nsec;
+        stamp.inode = info.st_ino;
+    }
+    return stamp;
+}
+
 // Every regular file below folder, hidden files and folders left out,
 // symbolic links to folders not followed (so a link loop cannot trap the
-// walk). Names are kept byte for byte (see FileNames).
-QStringList filesBelow(const QString &folder)
+// walk). Names are kept byte for byte (see FileNames). stamps gets every
+// folder the walk listed.
+QStringList filesBelow(const QString &folder, QList<FolderStamp> *stamps = nullptr)
 {
     QStringList files;
     QStringList folders{folder};
     while (!folders.isEmpty()) {
         const QString current = folders.takeLast();
+        if (stamps)
+            stamps->append(stampOf(current));
         const std::optional<QList<FileNames::Entry>> entries = FileNames::list(current);
         if (!entries)
             continue;
@@ -38,6 +70,42 @@ QStringList filesBelow(const QString &folder)
         }
     }
     return files;
+}
+
+// The last walk of each folder: a deal after the first one stats the folders
+// instead of listing every file again, and walks again only when one changed.
+// Shared by every library object; deals run on worker threads.
+QStringList cachedFilesBelow(const QString &folder)
+{
+    struct Walk
+    {
+        QList<FolderStamp> stamps;
+        QStringList files;
+    };
+    static QMutex mutex;
+    static QHash<QString, Walk> walks;
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = walks.constFind(folder);
+        if (found != walks.constEnd()
+            && std::all_of(found->stamps.begin(), found->stamps.end(),
+                           [](const FolderStamp &stamp) { return stampOf(stamp.path) == stamp; }))
+            return found->files;
+    }
+    Walk walk;
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
+    walk.files = filesBelow(folder, &walk.stamps);
+    // A folder changed just before the walk may change again within the same
+    // tick of its clock, its time unchanged: such a walk is not kept.
+    if (std::any_of(walk.stamps.begin(), walk.stamps.end(),
+                    [started](const FolderStamp &stamp) { return stamp.seconds < 0 || stamp.seconds + 2 >= started; }))
+        return walk.files;
+    QMutexLocker lock(&mutex);
+    // Only the latest few folders are kept: the root and an album or two.
+    if (walks.size() >= 8)
+        walks.clear();
+    walks.insert(folder, walk);
+    return walk.files;
 }
 
 QString suffixOf(const QString &path)
@@ -121,7 +189,7 @@ QList<PhotoAlbum> PicturesFolderLibrary::userAlbums()
 QStringList PicturesFolderLibrary::imageAssets()
 {
     QStringList images;
-    for (const QString &file : filesBelow(m_root)) {
+    for (const QString &file : cachedFilesBelow(m_root)) {
         if (stillImageSuffixes().contains(suffixOf(file)))
             images.append(file);
     }
@@ -130,7 +198,7 @@ QStringList PicturesFolderLibrary::imageAssets()
 
 QStringList PicturesFolderLibrary::assetsInAlbum(const PhotoAlbum &album)
 {
-    return filesBelow(album.identifier);
+    return cachedFilesBelow(album.identifier);
 }
 
 QImage PicturesFolderLibrary::requestImage(const QString &asset, const QSize &target)

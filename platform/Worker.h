@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -48,9 +51,48 @@ public:
     // are queued, not run).
     void waitForDone();
 
+    // Jobs submitted while held wait, in order, until release(): the desktop
+    // holds its worker until the first frame, so that what the first frame
+    // does not need (reading a large highscore file) does not slow it down.
+    void hold();
+    void release();
+
 protected:
     void submit(Job job) override;
 
 private:
     QThreadPool m_pool;
+    bool m_held = false;
+    QList<Job> m_heldJobs;
 };
+
+// Work that splits into pieces run side by side (decoding the pictures of a
+// deal) runs on this pool of its own, never on QThreadPool::globalInstance():
+// Qt's raster engine splits its large fills into jobs there, and a GUI thread
+// whose fill queues behind a decode freezes the board for the whole decode.
+// As many threads as the process may use cores.
+QThreadPool &sideBySidePool();
+
+// Lowers the calling thread's scheduling priority (nice 5), once per thread:
+// background work takes the cores the GUI thread leaves and yields them when
+// the board animates. Called by the work run on the side-by-side pool and the worker.
+void runAtBackgroundPriority();
+
+// f applied to every input, side by side on sideBySidePool(), the calling
+// thread waiting; in order. One input, or a single core, runs here alone.
+template <typename Result, typename Input, typename F>
+QList<Result> mapSideBySide(const QList<Input> &inputs, F f)
+{
+    QThreadPool &pool = sideBySidePool();
+    if (inputs.size() <= 1 || QThread::idealThreadCount() <= 1) {
+        QList<Result> results;
+        results.reserve(inputs.size());
+        for (const Input &input : inputs)
+            results.append(f(input));
+        return results;
+    }
+    return QtConcurrent::blockingMapped<QList<Result>>(&pool, inputs, [&f](const Input &input) {
+        runAtBackgroundPriority();
+        return f(input);
+    });
+}

@@ -9,6 +9,10 @@ FocusScope {
 
     required property MemoryGame game
     required property real cardSize
+
+    // From the end card over a finished board.
+    signal changeBoardRequested()
+    signal endCardDismissed()
     // Read when the board is built and whenever the board changes.
     readonly property bool removeMatch: ViewSupport.removeMatch
     readonly property int columns: Math.max(1, game.cardColumns)
@@ -72,6 +76,8 @@ FocusScope {
             gridHasFocus: cardGrid.activeFocus
             keyboardFocusShown: boardRoot.keyboardFocusShown
             replacingBoard: boardRoot.game.cards.replacingBoard
+            checkingPair: boardRoot.game.isCheckingPair
+            reduceMotion: ViewSupport.reduceMotion
             onTapped: boardRoot.clickCard(cell.index, cell.cardId)
             onAccessiblePressed: boardRoot.flipCard(cell.cardId)
         }
@@ -97,5 +103,21 @@ FocusScope {
 
         Accessible.role: Accessible.Table
         Accessible.name: qsTrId("board_accessible_name")
+    }
+
+    RoundSummaryCard {
+        anchors.fill: parent
+        game: boardRoot.game
+        // The next board takes the keyboard back.
+        onFinished: cardGrid.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    EndCard {
+        anchors.fill: parent
+        game: boardRoot.game
+        onChangeBoardRequested: boardRoot.changeBoardRequested()
+        onDismissed: boardRoot.endCardDismissed()
+        // "Play again": the new board takes the keyboard.
+        onFinished: cardGrid.forceActiveFocus(Qt.OtherFocusReason)
     }
 }

@@ -14,6 +14,7 @@ Item {
     required property bool isMatched
     required property string imageSource
     required property string pictureName
+    required property int foundBy
 
     // From the board.
     required property real cardSize
@@ -23,6 +24,31 @@ Item {
     required property bool keyboardFocusShown
     // A new board is being written over the old one's cells.
     required property bool replacingBoard
+    // A miss waits for its turn-back (the model's isCheckingPair).
+    required property bool checkingPair
+    required property bool reduceMotion
+
+    // 0 to 1 as the card is dealt: it fades in and grows to its place, a
+    // little after the card before it.
+    property real dealt: 1
+    function deal() {
+        dealAnimation.restart()
+    }
+    Component.onCompleted: deal()
+    onCardIdChanged: if (replacingBoard) deal()
+
+    SequentialAnimation {
+        id: dealAnimation
+        PropertyAction { target: cell; property: "dealt"; value: 0 }
+        PauseAnimation { duration: ViewMetrics.dealStagger * cell.index / Math.max(1, cell.cardCount) }
+        NumberAnimation {
+            target: cell
+            property: "dealt"
+            to: 1
+            duration: ViewMetrics.dealDuration
+            easing.type: Easing.OutCubic
+        }
+    }
 
     signal tapped()
     signal accessiblePressed()
@@ -31,6 +57,8 @@ Item {
 
     width: cardSize
     height: cardSize
+    // A lifted or celebrating card reaches over its neighbours.
+    z: cardView.playAmount > 0 || cardView.burst > 0 ? 1 : 0
 
     MemoryCardView {
         id: cardView
@@ -41,6 +69,11 @@ Item {
         removeMatch: cell.removeMatch
         imageSource: cell.imageSource
         snap: cell.replacingBoard
+        missed: cell.checkingPair && cell.isFaceUp && !cell.isMatched
+        foundBy: cell.foundBy
+        reduceMotion: cell.reduceMotion
+        opacity: cell.dealt
+        scale: cell.reduceMotion ? 1 : 0.8 + 0.2 * cell.dealt
         lifted: hover.hovered && !cell.isFaceUp && !cell.isMatched
     }
 

@@ -69,6 +69,90 @@ QImage blurred(const QImage &mask, int radius)
 
 } // namespace
 
+namespace {
+
+// Rows of the logo with anything drawn on them.
+QList<bool> drawnRows(const QImage &logo)
+{
+    const QImage argb = logo.convertToFormat(QImage::Format_ARGB32);
+    QList<bool> rows(argb.height(), false);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) > 16) {
+                rows[y] = true;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The first row of the band above the word and the word's first row; (-1, -1) without a word.
+std::pair<int, int> wordBand(const QList<bool> &rows)
+{
+    const int h = int(rows.size());
+    int y = h - 1;
+    while (y >= 0 && !rows[y])
+        --y;
+    const int wordBottom = y;
+    while (y >= 0 && rows[y])
+        --y;
+    const int wordTop = y + 1;
+    int bandTop = y;
+    while (bandTop >= 0 && !rows[bandTop])
+        --bandTop;
+    // A word is a short line under a clear gap, with something drawn above it.
+    if (wordBottom < 0 || y < 0 || bandTop < 0 || (y - bandTop) < std::max(2, h / 50)
+        || (wordBottom - wordTop + 1) > h * 2 / 5)
+        return {-1, -1};
+    return {bandTop + 1, wordTop};
+}
+
+QImage croppedToDrawn(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) > 16) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return image;
+    return image.copy(left, top, right - left + 1, bottom - top + 1);
+}
+
+} // namespace
+
+QImage logoEmblem(const QImage &logo)
+{
+    if (logo.isNull())
+        return {};
+    const auto [bandTop, wordTop] = wordBand(drawnRows(logo));
+    return croppedToDrawn(bandTop < 0 ? logo : logo.copy(0, 0, logo.width(), bandTop));
+}
+
+qreal logoWordFraction(const QImage &logo)
+{
+    if (logo.isNull())
+        return 0;
+    const QList<bool> rows = drawnRows(logo);
+    const auto [bandTop, wordTop] = wordBand(rows);
+    if (wordTop < 0)
+        return 0;
+    int wordBottom = int(rows.size()) - 1;
+    while (wordBottom > wordTop && !rows[wordBottom])
+        --wordBottom;
+    return qreal(wordBottom - wordTop + 1) / logo.height();
+}
+
 QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo)
 {
     const int pixels = int(std::ceil((side + 2 * margin) * scale));
@@ -117,11 +201,16 @@ QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo)
     p.drawRoundedRect(card, radius, radius);
 
     if (!logo.isNull()) {
-        const qreal box = 0.35 * side;
-        const QSizeF fitted = QSizeF(logo.size()).scaled(box, box, Qt::KeepAspectRatio);
+        // Below about 9 points the word is a smudge; the emblem reads at any size.
+        constexpr qreal smallestWord = 9;
+        const qreal word = logoWordFraction(logo);
+        const bool emblemOnly = word > 0 && 0.35 * side * word < smallestWord;
+        const QImage shown = emblemOnly ? logoEmblem(logo) : logo;
+        const qreal box = (emblemOnly ? 0.45 : 0.35) * side;
+        const QSizeF fitted = QSizeF(shown.size()).scaled(box, box, Qt::KeepAspectRatio);
         const QSize logoPixels(std::max(1, int(std::lround(fitted.width() * scale))),
                                std::max(1, int(std::lround(fitted.height() * scale))));
-        const QImage scaled = logo.scaled(logoPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled = shown.scaled(logoPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         p.drawImage(QRectF(card.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), scaled);
     }
     return out;

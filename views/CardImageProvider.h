@@ -21,7 +21,16 @@ QImage roundedPicture(const QImage &picture, QSize size, qreal radius);
 // outline, the outline stroked in the card's outline width in white at 25 %, the logo fitted into
 // the middle 35 % and the shadow (black at 33 %, blur radius 3) around it. The
 // card sits margin points in from each edge; scale gives pixels per point.
+// On a card so small that the logo's word would be too small to read, the
+// logo's emblem alone (logoEmblem) fills the middle 45 % instead.
 QImage cardBackImage(qreal side, qreal margin, qreal scale, const QImage &logo);
+
+// The part of a logo above its word: the logo cut at the lowest transparent
+// band of rows that has drawn rows below it, cropped to what is drawn. A logo
+// without such a band (no word under it) comes back cropped as a whole.
+QImage logoEmblem(const QImage &logo);
+// The height of the word under the emblem, as a fraction of the logo's height (0 without one).
+qreal logoWordFraction(const QImage &logo);
 
 // "image://cards/<card id>?corner=<fraction>": the card's front picture at the
 // requested size, its corner radius the given fraction of the shorter side.

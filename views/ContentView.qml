@@ -12,17 +12,23 @@ FocusScope {
     readonly property size minimumSize: ViewMetrics.minimumContentSize
     // Follows the window at once, also while a board is shown.
     readonly property real cardSize: BoardGeometry.cardSize(width, height, game.cardColumns, game.cardRows)
-    // A finished game's last board stays a moment before the start panel returns;
-    // the model has already moved on, only the view waits. Its clock runs from 0
-    // to 1 on the animation clock, as the cards' own animations do.
-    property real finishedBoardClock: game.gameCompleted ? 1 : 0
-    Behavior on finishedBoardClock {
-        NumberAnimation { duration: ViewMetrics.finishedBoardHold }
-    }
-    readonly property bool holdingFinishedBoard: game.gameCompleted && finishedBoardClock < 1
+    // A finished game's board stays under its end card until the card is
+    // closed (or the board is to change); then the start panel returns.
+    property bool endCardDismissed: false
+    readonly property bool holdingFinishedBoard: game.gameCompleted && !endCardDismissed
     // "board", "versus" or "solo": what the main area shows.
     readonly property string mainPanel: game.isGameActive || holdingFinishedBoard
                                         ? "board" : (game.isVersusMode ? "versus" : "solo")
+
+    // "Change board…" on the end card: the window opens the preferences.
+    signal preferencesRequested()
+
+    Connections {
+        target: root.game
+        function onGameCompletedChanged() {
+            root.endCardDismissed = false
+        }
+    }
 
     implicitWidth: ViewMetrics.defaultContentSize.width
     implicitHeight: ViewMetrics.defaultContentSize.height
@@ -54,6 +60,7 @@ FocusScope {
             height: ViewMetrics.headerHeight
             text: root.game.headerText
             versus: root.game.isVersusMode
+            turnPlayer: root.game.isVersusMode && root.game.isGameActive ? root.game.currentPlayerIndex : -1
         }
 
         Row {
@@ -95,6 +102,11 @@ FocusScope {
             focus: true
             game: root.game // qmllint disable unqualified
             cardSize: root.cardSize // qmllint disable unqualified
+            onEndCardDismissed: root.endCardDismissed = true // qmllint disable unqualified
+            onChangeBoardRequested: {
+                root.endCardDismissed = true // qmllint disable unqualified
+                root.preferencesRequested() // qmllint disable unqualified
+            }
         }
     }
 

@@ -11,6 +11,9 @@ Item {
     // Between games a prompt asks for what the current mode needs, whichever
     // mode the model's prompt was written for.
     property bool versus: false
+    // In a running versus game, whose turn it is (0 or 1), shown by the
+    // player's shape before the line; -1 otherwise.
+    property int turnPlayer: -1
     readonly property bool prompt: text === qsTrId("enter_name") || text === qsTrId("enter_player_names")
 
     // The line's width at the smallest size: beyond it, the line wraps.
@@ -45,5 +48,14 @@ Item {
         Accessible.role: Accessible.Notification
         Accessible.name: text
         Accessible.onNameChanged: ScreenReader.announce(label)
+    }
+
+    PlayerMarker {
+        objectName: "headerTurnMarker"
+        visible: header.turnPlayer >= 0
+        player: Math.max(0, header.turnPlayer)
+        side: 18
+        x: label.x + Math.max(0, (label.width - label.contentWidth) / 2) - side - 10
+        anchors.verticalCenter: parent.verticalCenter
     }
 }

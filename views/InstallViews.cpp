@@ -5,6 +5,7 @@
 #include "DeckPictureProvider.h"
 #include "MemoryGame.h"
 #include "StartChoices.h"
+#include "ViewMetrics.h"
 #include "ViewSupport.h"
 
 #include <QDir>
@@ -21,4 +22,6 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
     engine.addImageProvider(QStringLiteral("deckpicture"), new DeckPictureProvider(game.services().photoLibrary));
     new ViewSupport(game, resourceDirectory, &engine);
     new StartChoices(game, resourceDirectory, &engine);
+    // The board shows a summary between rounds, so the model waits for it.
+    game.setRoundBreakMs(ViewMetrics::roundBreak());
 }

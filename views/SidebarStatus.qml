@@ -53,6 +53,14 @@ Column {
         font.family: ViewSupport.fixedFontFamily
         font.pixelSize: Math.round(14 * status.textScale)
         font.weight: Font.DemiBold
+        // In the column's inset: the player's colour and shape.
+        PlayerMarker {
+            objectName: "playerOneMarker"
+            player: 0
+            side: 11
+            x: -side - 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
     FigureLine {
         objectName: "playerTwoScoreLine"
@@ -62,6 +70,13 @@ Column {
         font.family: ViewSupport.fixedFontFamily
         font.pixelSize: Math.round(14 * status.textScale)
         font.weight: Font.DemiBold
+        PlayerMarker {
+            objectName: "playerTwoMarker"
+            player: 1
+            side: 11
+            x: -side - 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
 
     StatusLine {

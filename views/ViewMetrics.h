@@ -40,7 +40,14 @@ class ViewMetrics : public QObject
     Q_PROPERTY(qreal pairPulseScale READ pairPulseScale CONSTANT)
     Q_PROPERTY(int hoverDuration READ hoverDuration CONSTANT)
     Q_PROPERTY(qreal hoverScale READ hoverScale CONSTANT)
-    Q_PROPERTY(int finishedBoardHold READ finishedBoardHold CONSTANT)
+    Q_PROPERTY(int missMarkDuration READ missMarkDuration CONSTANT)
+    Q_PROPERTY(int celebrationDuration READ celebrationDuration CONSTANT)
+    Q_PROPERTY(qreal inPlayScale READ inPlayScale CONSTANT)
+    Q_PROPERTY(qreal inPlayOutlineWidth READ inPlayOutlineWidth CONSTANT)
+    Q_PROPERTY(int dealDuration READ dealDuration CONSTANT)
+    Q_PROPERTY(int dealStagger READ dealStagger CONSTANT)
+    Q_PROPERTY(int roundBreak READ roundBreak CONSTANT)
+    Q_PROPERTY(int endCardDelay READ endCardDelay CONSTANT)
     Q_PROPERTY(QSizeF minimumContentSize READ minimumContentSize CONSTANT)
     Q_PROPERTY(QSizeF defaultContentSize READ defaultContentSize CONSTANT)
 
@@ -98,13 +105,27 @@ public:
     static QVariantList flipCurve() { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }
     // A found pair swells to this scale and back once both cards are open.
     static constexpr int pairPulseDuration() { return 300; }
-    static constexpr qreal pairPulseScale() { return 1.08; }
+    static constexpr qreal pairPulseScale() { return 1.12; }
     // A card still to play lifts a little under the pointer.
     static constexpr int hoverDuration() { return 120; }
     static constexpr qreal hoverScale() { return 1.04; }
-    // How long a finished game's last board stays before the start panel returns:
-    // long enough for the last pair to turn, pulse and, with removal, fade.
-    static constexpr int finishedBoardHold() { return 1500; }
+
+    // A miss shakes both cards and flashes their outline red, within the
+    // one-second wait before they turn back.
+    static constexpr int missMarkDuration() { return 300; }
+    // A found pair's glow and sparkles, from the moment both cards are open.
+    static constexpr int celebrationDuration() { return 600; }
+    // The open cards still in play lift above the board, with a stronger outline.
+    static constexpr qreal inPlayScale() { return 1.04; }
+    static constexpr qreal inPlayOutlineWidth() { return 4; }
+    // A new board's cards come in one after the other, within dealDuration + dealStagger.
+    static constexpr int dealDuration() { return 200; }
+    static constexpr int dealStagger() { return 200; }
+    // From a round's last pair to the next deal: the pair turns and is seen
+    // (flipDuration), then the round's summary shows; a click or key cuts it short.
+    static constexpr int roundBreak() { return 2000; }
+    // The end card comes once the last pair has turned and been seen.
+    static constexpr int endCardDelay() { return 700; }
 
     // The smallest window content the layout is made for, and the size of a
     // window before a layout sizes it (also layout 1's).

@@ -17,6 +17,8 @@ ViewSupport::ViewSupport(MemoryGame &game, const QString &resourceDirectory, QOb
 {
     m_logoSource = QUrl::fromLocalFile(QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png")));
     readRemoveMatch();
+    readReduceMotion();
+    connect(&game, &MemoryGame::isGameActiveChanged, this, &ViewSupport::readReduceMotion);
     connect(&game, &MemoryGame::isGameActiveChanged, this, &ViewSupport::readRemoveMatch);
     connect(&game, &MemoryGame::cardsChanged, this, &ViewSupport::readRemoveMatch);
     connect(&game, &MemoryGame::currentRoundChanged, this, &ViewSupport::readRemoveMatch);
@@ -48,6 +50,16 @@ void ViewSupport::readRemoveMatch()
         return;
     m_removeMatch = now;
     emit removeMatchChanged();
+}
+
+void ViewSupport::readReduceMotion()
+{
+    const bool now = qEnvironmentVariableIntValue("VENDRALO_REDUCE_MOTION") == 1
+                     || (m_settings && m_settings->integer(QString::fromLatin1(reduceMotionKey)) == 1);
+    if (now == m_reduceMotion)
+        return;
+    m_reduceMotion = now;
+    emit reduceMotionChanged();
 }
 
 QString ViewSupport::fixedFontFamily() const

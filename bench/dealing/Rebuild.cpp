@@ -1,6 +1,7 @@
-// The view's rebuild after a deal: the game's content view in a window of the
-// 8 x 5 layout, the board dealt again and again as a round change deals it
-// (on the worker, published through the event loop). Per deal:
+// A round change as the player sees it: the game's content view in a window of
+// the 8 x 5 layout, the board dealt again and again as a round change deals it
+// (on the worker, published through the event loop) while a card's flip runs.
+// Per deal:
 //   deal to board    the deal's start to the first frame swapped with every
 //                    card's picture loaded (each card Image of the new cards
 //                    Ready, whatever provider serves it),
@@ -37,6 +38,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
@@ -172,12 +174,11 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
     }
     spin(500);
 
-    // The deal decodes on the global pool with its worker thread taking part
-    // (the thread that waits in blockingMapped), or on the worker alone when
-    // the pool has one thread; the floor does the same from this thread.
-    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
-    const bool serial = poolThreads <= 1;
-    const int threads = serial ? 1 : poolThreads + 1;
+    // The floor: the same number of files decoded to card size with every
+    // core the process may use (a pool of its own; this thread waits).
+    const int threads = std::max(1, QThread::idealThreadCount());
+    QThreadPool floorPool;
+    floorPool.setMaxThreadCount(threads);
     const auto timeFloor = [&] {
         QStringList sample = files;
         if (sample.size() > 20) {
@@ -188,11 +189,11 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
         QElapsedTimer t;
         t.start();
         QList<QImage> decoded;
-        if (serial) {
+        if (threads == 1) {
             for (const QString &file : std::as_const(sample))
                 decoded.append(decode(file));
         } else {
-            decoded = QtConcurrent::blockingMapped<QList<QImage>>(sample, decode);
+            decoded = QtConcurrent::blockingMapped<QList<QImage>>(&floorPool, sample, decode);
         }
         const double ms = t.nsecsElapsed() / 1e6;
         for (const QImage &picture : std::as_const(decoded)) {
@@ -216,6 +217,14 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
         readyInFrame = false;
         framesSinceApplied = 0;
         measuring = true;
+        // As at a round change: the last pair's flip is still running when
+        // the deal starts, so the board animates while the pictures decode.
+        const QList<MemoryCard> cards = game.cards();
+        const auto faceDown = std::find_if(cards.begin(), cards.end(),
+                                           [](const MemoryCard &c) { return !c.isFaceUp && !c.isMatched; });
+        if (faceDown != cards.end())
+            game.flipCard(*faceDown);
+        spin(16); // the flip's first frame is on the way
         meter.start();
         const qint64 start = clock.nsecsElapsed();
         MemoryGameInternals::loadRound(game, 1);
@@ -270,7 +279,14 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
                 "shown: median %.0f, worst %.0f\n",
                 median(rebuilds), worst(rebuilds), median(rebuildRatios), worst(rebuildRatios),
                 median(rebuilds) / (1000.0 / 60), worst(rebuilds) / (1000.0 / 60), median(frames), worst(frames));
-    std::printf("    longest GUI-thread stall from the deal's start to the board shown: median %.1f ms, worst %.1f ms\n",
+    std::printf("    longest GUI-thread stall from the deal's start (a card's flip running) to the board shown: "
+                "median %.1f ms, worst %.1f ms\n",
                 median(stalls), worst(stalls));
+    const char *what = photos ? "photo_round_change" : "deck_round_change";
+    std::printf("RESULT %s_gui_stall_ms %.1f ms\n", what, worst(stalls));
+    std::printf("RESULT %s_gui_stall_median_ms %.1f ms\n", what, median(stalls));
+    std::printf("RESULT %s_deal_vs_floor %.2f ratio\n", what, median(totalRatios));
+    std::printf("RESULT %s_floor_ms %.1f ms\n", what, median(floors));
+    std::printf("RESULT %s_deal_to_board_ms %.1f ms\n", what, median(totals));
     return 0;
 }

@@ -12,13 +12,17 @@
 // photographs, above the idle process.
 // Photo library: a deal of 20 pairs from a Pictures folder of 20 JPEG
 // photographs of 4000 x 3000, as the game deals it (on its worker, the board
-// published through the event loop), against decoding the same 20 files on
-// the same threads; and the longest gap between the ticks of a 1 ms timer on
+// published through the event loop), against decoding the same 20 files with
+// every core; and the longest gap between the ticks of a 1 ms timer on
 // the GUI thread while the deal runs.
 // Forged pictures: the peak resident memory of a deal from a Pictures folder of
 // eight tiny arithmetic-coded progressive JPEGs (SOF10) that claim 5500 x 5500.
-// Rebuild (with a display, see Rebuild.cpp): the view's rebuild after a deal,
-// from the built-in deck and from the Pictures folder.
+// Walk: the Pictures folder's listing at a deal, 10,000 files, first and later.
+// Rebuild (with a display, see Rebuild.cpp): a round change as the player
+// sees it, a card's flip running while the next board is dealt, from the
+// built-in deck and from the Pictures folder: the longest GUI-thread stall and
+// the deal to the board shown against the decode floor.
+// Every figure is also printed as a line RESULT <name> <value> <unit>.
 //
 //   bench_dealing --rebuild [photos]   only the view's rebuild, in this process
 #include "AlertQueue.h"
@@ -39,6 +43,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -57,7 +62,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -260,14 +267,15 @@ void measureSpeed(Rig &rig, const QString &deck, int rounds)
     std::printf("  %-10s deal 20 pairs: %8.1f ms   decode the 20 used one by one: %8.1f ms   ratio %.2f"
                 "   (full-size decode of 20: %.0f ms)\n",
                 qPrintable(deck), deal, decode, deal / decode, median(fullDecodes));
+    std::printf("RESULT deal_%s_vs_serial_decode_%s %.2f ratio\n", qPrintable(deck),
+                QThread::idealThreadCount() == 1 ? "one_core" : "every_core", deal / decode);
 }
 
 int runSpeed(bool oneCore)
 {
     Rig rig;
-    std::printf("%s (%d thread%s for decoding):\n", oneCore ? "one core" : "every core",
-                QThreadPool::globalInstance()->maxThreadCount(),
-                QThreadPool::globalInstance()->maxThreadCount() == 1 ? "" : "s");
+    std::printf("%s (%d core%s):\n", oneCore ? "one core" : "every core", QThread::idealThreadCount(),
+                QThread::idealThreadCount() == 1 ? "" : "s");
     measureSpeed(rig, pngDeck, 31);
     measureSpeed(rig, photoDeck, 15);
     return 0;
@@ -293,6 +301,8 @@ int runMemory(bool oneCore)
                 "%.1f MB held after it; a later deal: peak %.1f MB above the memory before it\n",
                 oneCore ? "one core" : "every core", idle / 1024.0, (peak - idle) / 1024.0, (held - idle) / 1024.0,
                 (laterPeak - before) / 1024.0);
+    std::printf("RESULT deal_peak_above_idle_%s_mb %.1f MB\n", oneCore ? "one_core" : "every_core",
+                (peak - idle) / 1024.0);
     return 0;
 }
 
@@ -312,17 +322,13 @@ int runPhotos(bool oneCore)
         std::fprintf(stderr, "the Pictures folder holds %d pictures, not %d\n", int(files.size()), picturesFolderCount);
         return 1;
     }
-    // The deal decodes on the global pool, its worker thread taking part, or
-    // on the worker thread alone when the pool has a single thread; the floor
-    // does the same from this thread.
-    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
-    const bool serial = poolThreads <= 1;
-    if (serial)
-        std::printf("%s (1 thread decodes):\n", oneCore ? "one core" : "every core");
-    else
-        std::printf("%s (%d threads decode: the pool's %d and the one that waits):\n",
-                    oneCore ? "one core" : "every core", poolThreads + 1, poolThreads);
-
+    // The floor: the same 20 files decoded with every core the process may
+    // use (a pool of its own; this thread waits).
+    const int threads = std::max(1, QThread::idealThreadCount());
+    QThreadPool floorPool;
+    floorPool.setMaxThreadCount(threads);
+    std::printf("%s (the floor decodes on %d thread%s):\n", oneCore ? "one core" : "every core", threads,
+                threads == 1 ? "" : "s");
     StallMeter meter;
     QElapsedTimer clock;
     auto timeDeal = [&](double *stall) {
@@ -350,11 +356,11 @@ int runPhotos(bool oneCore)
         const auto decode = [](const QString &file) { return decodePictureToFill(file, QSize(512, 512)); };
         clock.start();
         QList<QImage> decoded;
-        if (serial) {
+        if (threads == 1) {
             for (const QString &file : files)
                 decoded.append(decode(file));
         } else {
-            decoded = QtConcurrent::blockingMapped<QList<QImage>>(files, decode);
+            decoded = QtConcurrent::blockingMapped<QList<QImage>>(&floorPool, files, decode);
         }
         const double ms = clock.nsecsElapsed() / 1e6;
         for (const QImage &picture : decoded) {
@@ -388,11 +394,14 @@ int runPhotos(bool oneCore)
         }
     }
     const auto [lowRatio, highRatio] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("  Pictures folder, 20 photographs of 4000 x 3000: deal 20 pairs %7.1f ms   decode the same 20 on the "
-                "same threads %7.1f ms   ratio %.2f (%.2f-%.2f)\n",
+    std::printf("  Pictures folder, 20 photographs of 4000 x 3000: deal 20 pairs %7.1f ms   decode the same 20 with every "
+                "core %7.1f ms   ratio %.2f (%.2f-%.2f)\n",
                 median(deals), median(floors), median(ratios), *lowRatio, *highRatio);
     std::printf("  longest GUI-thread stall during a deal: median %.1f ms, worst %.1f ms (of %d deals)\n",
                 median(stalls), *std::max_element(stalls.begin(), stalls.end()), int(stalls.size()));
+    const char *cores = oneCore ? "one_core" : "every_core";
+    std::printf("RESULT photo_deal_vs_floor_%s %.2f ratio\n", cores, median(ratios));
+    std::printf("RESULT photo_deal_ms_%s %.1f ms\n", cores, median(deals));
     return 0;
 }
 
@@ -469,6 +478,47 @@ int runArithmeticFolder()
                 "deal %.1f ms, %d cards dealt\n",
                 qint64(forged.size()), procStatusKB("VmHWM:") / 1024.0, idle / 1024.0, clock.nsecsElapsed() / 1e6,
                 int(game.cards().size()));
+    std::printf("RESULT forged_jpeg_deal_peak_mb %.1f MB\n", procStatusKB("VmHWM:") / 1024.0);
+    return 0;
+}
+
+// The Pictures folder's walk at a deal: a folder of 10,000 files in 20
+// subfolders, last changed an hour ago; the first deal's walk against a later one's.
+int runWalk()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Pictures"));
+    for (int f = 0; f < 20; ++f) {
+        const QString folder = QStringLiteral("%1/Folder%2").arg(root).arg(f);
+        QDir().mkpath(folder);
+        for (int i = 0; i < 500; ++i) {
+            QFile file(QStringLiteral("%1/photo%2.jpg").arg(folder).arg(i));
+            if (!file.open(QIODevice::WriteOnly))
+                return 1;
+        }
+    }
+    const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const struct timespec times[2] = {{hourAgo, 0}, {hourAgo, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(root).constData(), times, 0);
+    for (int f = 0; f < 20; ++f)
+        ::utimensat(AT_FDCWD, QFile::encodeName(QStringLiteral("%1/Folder%2").arg(root).arg(f)).constData(), times, 0);
+    Rig rig;
+    PicturesFolderLibrary library(rig.settings.get(), root);
+    QElapsedTimer clock;
+    clock.start();
+    const qsizetype first = library.imageAssets().size();
+    const double firstMs = clock.nsecsElapsed() / 1e6;
+    QList<double> later;
+    for (int i = 0; i < 9; ++i) {
+        clock.start();
+        if (library.imageAssets().size() != first)
+            return 1;
+        later.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("  Pictures folder of %lld files in 20 folders: the first walk %.1f ms, a later deal's %.2f ms (median)\n",
+                static_cast<long long>(first), firstMs, median(later));
+    std::printf("RESULT pictures_folder_first_walk_ms %.1f ms\n", firstMs);
+    std::printf("RESULT pictures_folder_later_walk_ms %.2f ms\n", median(later));
     return 0;
 }
 
@@ -527,6 +577,8 @@ int main(int argc, char *argv[])
         return runPhotos(oneCore);
     if (args.contains(QStringLiteral("--arithmetic-folder")))
         return runArithmeticFolder();
+    if (args.contains(QStringLiteral("--walk")))
+        return runWalk();
 
     makeDeck(pngDeck, pngCount, QSize(512, 512), "PNG", "png", -1);
     makeDeck(photoDeck, photoCount, QSize(4000, 3000), "JPEG", "jpg", 90);
@@ -541,6 +593,7 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     failures += runChild(exe, {QStringLiteral("--photos"), QStringLiteral("--one-core")});
     failures += runChild(exe, {QStringLiteral("--photos")});
+    failures += runChild(exe, {QStringLiteral("--walk")});
     std::printf("The view's rebuild after a deal (a window of the game's content view)\n");
     std::fflush(stdout);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

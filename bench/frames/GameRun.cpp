@@ -549,5 +549,7 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
         std::printf(" (no new board in the second before it)\n");
     std::printf("  GUI thread's CPU time in its longest gap (a second 1 ms timer): %.1f of %.1f ms\n",
                 gapCpu.cpu / 1e6, gapCpu.gap / 1e6);
+    std::printf("RESULT game_late_animation_ticks %lld count\n", static_cast<long long>(late));
+    std::printf("RESULT game_gui_stall_ms %.1f ms\n", longestStall);
     return 0;
 }

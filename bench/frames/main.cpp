@@ -240,8 +240,9 @@ int main(int argc, char *argv[])
         double longestGap = 0; // ms, the longest swap-to-swap gap while the pair's pulse runs
     };
     qint64 resetAt = -1;
-    // The last pair turns and pulses: frames are due all along.
-    const int pulseMs = ViewMetrics::flipDuration() + ViewMetrics::pairPulseDuration();
+    // The last pair turns, pulses and sparks: frames are due all along.
+    const int pulseMs = ViewMetrics::flipDuration()
+                        + std::max(ViewMetrics::pairPulseDuration(), ViewMetrics::celebrationDuration());
     QObject::connect(game.cardModel(), &QAbstractItemModel::modelAboutToBeReset, &view, [&] { resetAt = clock.nsecsElapsed(); });
     // A board of the same size is written over the old rows instead.
     QObject::connect(game.cardModel(), &CardListModel::replacingBoardChanged, &view, [&] {
@@ -265,7 +266,8 @@ int main(int argc, char *argv[])
                 continue;
             }
             stage.call = (clock.nsecsElapsed() - t0) / 1e6;
-            wait(1000);
+            // Between rounds the board stays for its summary; the next one is dealt after it.
+            wait((game.roundBreak() ? game.roundBreakMs() : 0) + 1000);
             QMutexLocker lock(&log.mutex);
             qint64 previous = t0;
             for (const Frame &f : std::as_const(log.frames)) {
@@ -302,5 +304,13 @@ int main(int argc, char *argv[])
     print("two cards turning back", two);
     printStage("round change (last pair of round 1)", roundChange);
     printStage("game end (last pair of round 2)", gameEnd);
+    // The first flip of the process against later ones, as the player sees them.
+    const double firstFlip = percentile(warmUp.intervals + warmUp.firstFrame, 1.0);
+    const double laterFlip = percentile(one.intervals + one.firstFrame, 1.0);
+    std::printf("RESULT first_flip_worst_frame_ms %.1f ms\n", firstFlip);
+    std::printf("RESULT later_flip_worst_frame_ms %.1f ms\n", laterFlip);
+    std::printf("RESULT first_flip_vs_later %.2f ratio\n", laterFlip > 0 ? firstFlip / laterFlip : 0.0);
+    std::printf("RESULT first_flip_call_ms %.2f ms\n", percentile(warmUp.call, 1.0));
+    std::printf("RESULT later_flip_call_ms %.2f ms\n", percentile(one.call, 0.5));
     return 0;
 }

@@ -9,6 +9,13 @@
 //    launch, offscreen, software renderer) at 0, 10,000 and 100,000 records,
 //    and when the lists have filled in.
 // Every figure is the median of several runs.
+//
+//   bench_highscores --write-records N DIR   writes N records as DIR's highscore file
+//   bench_highscores --rss LABEL DIR         the desktop's delegate in a window
+//       (xcb), its highscores in DIR, plays one game to its end and prints
+//       the resident memory once the lists show the result:
+//       RESULT rss_after_game_<LABEL>_mb
+// Everything else prints RESULT lines as well.
 #include "AlertQueue.h"
 #include "AppDelegate.h"
 #include "HighscoreJson.h"
@@ -235,6 +242,62 @@ Launch launch(const QString &folder, const QString &support, Worker *worker, boo
     return result;
 }
 
+qint64 residentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The game as a player has it: the delegate's window with its views, the
+// highscore file in support; one solo game to its end on the smallest board.
+int residentAfterGame(const QString &label, const QString &support)
+{
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    NotificationCenter notifications;
+    QtScheduler scheduler;
+    AlertQueue alerts(&scheduler);
+    NoOpener opener;
+    ThreadPoolWorker worker;
+    Services services;
+    services.settings = &settings;
+    services.notifications = &notifications;
+    services.scheduler = &scheduler;
+    services.alerts = &alerts;
+    services.urlOpener = &opener;
+    services.worker = &worker;
+    services.resourceDirectory = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
+    services.applicationSupportDirectory = support;
+    createDefaultSettings(settings);
+    settings.setInteger(SettingsKeys::playSounds, 0);
+    settings.setInteger(SettingsKeys::amountCards, 1);
+    settings.setInteger(SettingsKeys::amountRounds, 1);
+    AppDelegate delegate(services, [] {});
+    if (!delegate.applicationDidFinishLaunching())
+        return 1;
+    MemoryGame &game = *delegate.game();
+    runUntil([&] { return delegate.window()->isExposed(); });
+    StallMeter meter;
+    finishGame(game, meter, QStringLiteral("Bench"));
+    if (!game.gameCompleted())
+        return 1;
+    // What the process keeps, once the game's end has settled.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const double mb = residentKB() / 1024.0;
+    std::printf("resident memory after a finished game, %s: %.1f MB\n", qPrintable(label), mb);
+    std::printf("RESULT rss_after_game_%s_mb %.1f MB\n", qPrintable(label), mb);
+    return 0;
+}
+
 double medianMs(int runs, const std::function<void()> &work)
 {
     QList<double> times;
@@ -263,6 +326,22 @@ int main(int argc, char *argv[])
             if (!message.contains(QLatin1StringView("does not support raise()")))
                 previousHandler(type, context, message);
         });
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list.append(QString::fromLocal8Bit(argv[i]));
+        return list;
+    }();
+    if (arguments.size() == 3 && arguments.at(0) == QLatin1String("--write-records")) {
+        QCoreApplication app(argc, argv);
+        const int count = arguments.at(1).toInt();
+        return count > 0 && HighscoreStore(arguments.at(2)).write(history(count)) ? 0 : 1;
+    }
+    if (arguments.size() == 3 && arguments.at(0) == QLatin1String("--rss")) {
+        QGuiApplication app(argc, argv);
+        Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+        return residentAfterGame(arguments.at(1), arguments.at(2));
+    }
     QGuiApplication app(argc, argv);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTextStream out(stdout);
@@ -412,6 +491,9 @@ int main(int argc, char *argv[])
                    .arg(median(frames[i]) / median(frames[0]), 6, 'f', 2)
                    .arg(sizes.at(i) > 0 ? QString::number(median(lists[i]), 'f', 1) : QStringLiteral("-"), 9);
     }
+    for (int i = 0; i < 3; ++i)
+        out << "RESULT delegate_first_frame_" << sizes.at(i) << "_records_ms " << QString::number(median(frames[i]), 'f', 1)
+            << " ms\n";
     out << "frame: from making the delegate to the first frame swapped; ratio: against 0 records;\n"
            "lists: when the sidebar's lists have filled in.\n";
     return 0;

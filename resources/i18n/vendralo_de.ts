@@ -1244,5 +1244,60 @@
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Runde %1 von %2 geschafft</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Rundenzeit %1, %n Fehlversuch</numerusform>
+            <numerusform>Rundenzeit %1, %n Fehlversuche</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1: %2 · %3: %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Klicken oder eine Taste drücken, um weiterzuspielen</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>Erstes Ergebnis auf diesem Spielfeld: %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Bestzeit %1 — du: %2, neue Bestzeit!</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>Bestzeit eingestellt: %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 langsamer als die Bestzeit %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Noch einmal spielen</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Spielfeld ändern…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

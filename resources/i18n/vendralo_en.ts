@@ -1244,5 +1244,60 @@
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Round %1 of %2 done</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Round time %1, %n failed attempt</numerusform>
+            <numerusform>Round time %1, %n failed attempts</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1: %2 · %3: %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Click or press a key to go on</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>First result on this board: %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Best %1 — you: %2, a new best!</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>You matched the best time, %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 slower than the best, %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Winner</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Play again</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Change board…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -1244,5 +1244,60 @@
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Ronda %1 de %2 completada</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Tiempo de la ronda %1, %n intento fallido</numerusform>
+            <numerusform>Tiempo de la ronda %1, %n intentos fallidos</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1: %2 · %3: %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Haz clic o pulsa una tecla para seguir</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>Primer resultado en este tablero: %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Récord %1 — tú: %2, ¡nuevo récord!</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>Has igualado el récord: %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 más lento que el récord, %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Ganador</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Cambiar tablero…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 </TS>

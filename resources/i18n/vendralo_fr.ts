@@ -1244,5 +1244,60 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Manche %1 sur %2 terminée</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Temps de la manche %1, %n essai raté</numerusform>
+            <numerusform>Temps de la manche %1, %n essais ratés</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1 : %2 · %3 : %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Clique ou appuie sur une touche pour continuer</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>Premier résultat sur ce plateau : %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Record %1 — toi : %2, nouveau record !</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>Record égalé : %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 de plus que le record, %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Changer de plateau…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -1244,5 +1244,60 @@
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Turno %1 di %2 completato</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Tempo del turno %1, %n tentativo fallito</numerusform>
+            <numerusform>Tempo del turno %1, %n tentativi falliti</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1: %2 · %3: %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Fai clic o premi un tasto per continuare</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>Primo risultato su questo tabellone: %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Record %1 — tu: %2, nuovo record!</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>Hai eguagliato il record: %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 più lento del record, %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Vincitore</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Cambia tabellone…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>

@@ -1244,5 +1244,60 @@
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
+    <message id="round_summary_title">
+        <source>Round %1 of %2 done</source>
+        <translation>Ronde %1 van %2 klaar</translation>
+    </message>
+    <message id="round_summary_solo" numerus="yes">
+        <source>Round time %1, %n failed attempt(s)</source>
+        <translation>
+            <numerusform>Rondetijd %1, %n mislukte poging</numerusform>
+            <numerusform>Rondetijd %1, %n mislukte pogingen</numerusform>
+        </translation>
+    </message>
+    <message id="round_summary_versus">
+        <source>%1: %2 · %3: %4</source>
+        <translation>%1: %2 · %3: %4</translation>
+    </message>
+    <message id="round_summary_hint">
+        <source>Click or press a key to go on</source>
+        <translation>Klik of druk op een toets om verder te gaan</translation>
+    </message>
+    <message id="end_best_first">
+        <source>First result on this board: %1</source>
+        <translation>Eerste resultaat op dit speelveld: %1</translation>
+    </message>
+    <message id="end_best_faster">
+        <source>Best %1 — you: %2, a new best!</source>
+        <translation>Beste %1 — jij: %2, een nieuw record!</translation>
+    </message>
+    <message id="end_best_equal">
+        <source>You matched the best time, %1</source>
+        <translation>Je evenaarde de beste tijd: %1</translation>
+    </message>
+    <message id="end_best_slower">
+        <source>%1 slower than the best, %2</source>
+        <translation>%1 langzamer dan de beste, %2</translation>
+    </message>
+    <message id="end_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="end_winner">
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message id="play_again">
+        <source>Play again</source>
+        <translation>Nog een keer</translation>
+    </message>
+    <message id="change_board">
+        <source>Change board…</source>
+        <translation>Speelveld wijzigen…</translation>
+    </message>
+    <message id="end_card_close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 </TS>

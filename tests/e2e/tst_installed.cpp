@@ -3,6 +3,7 @@
 #include "X11Session.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -118,6 +119,13 @@ private slots:
         }
         QVERIFY(!QDir(share + QStringLiteral("vendralo/Cards/Cyberpunk")).isEmpty());
         QVERIFY(QFileInfo(m_prefix.path() + QStringLiteral("/bin/vendralo")).isExecutable());
+        // The sound stack comes with the audio module, loaded at the first effect.
+        bool audioModule = false;
+        QDirIterator libraries(m_prefix.path(), {QStringLiteral("libvendralo_audio.so")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+        while (libraries.hasNext())
+            audioModule = audioModule || libraries.next().contains(QStringLiteral("/vendralo/"));
+        QVERIFY(audioModule);
     }
 
     void firstLaunchOpensTheSmallBoardAndThePreferences()

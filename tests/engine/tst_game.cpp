@@ -124,6 +124,11 @@ private slots:
     void refusedStart();
     void restartDuringAGame();
     void statusIsWrittenBeforeItIsPosted();
+    void roundBreakStopsTheClock();
+    void roundBreakEnds_data();
+    void roundBreakEnds();
+    void versusRoundSummaryAndFinders();
+    void previousBestTime();
 };
 
 void GameTest::completeSoloGame()
@@ -659,6 +664,165 @@ void GameTest::statusIsWrittenBeforeItIsPosted()
     f.t.settings->setString(SettingsKeys::cardDeck, QStringLiteral("Nowhere"));
     f.startSolo();           // 1, then 0 for the failed deal
     QCOMPARE(seen, (QList<qint64>{1, 0, 1, 0, 1, 0}));
+}
+
+namespace {
+QSet<QUuid> boardIds(const MemoryGame &game)
+{
+    QSet<QUuid> ids;
+    for (const MemoryCard &c : game.cards())
+        ids.insert(c.id);
+    return ids;
+}
+} // namespace
+
+void GameTest::roundBreakStopsTheClock()
+{
+    GameFixture f(3);
+    MemoryGame &game = *f.game;
+    game.setRoundBreakMs(2000);
+    QSignalSpy breaks(&game, &MemoryGame::roundBreakChanged);
+    f.startSolo();
+    missAndWait(game, f.t.scheduler); // 1 s, one miss
+    f.t.scheduler.advance(500);       // half-way to the next tick
+    const QSet<QUuid> first = boardIds(game);
+    clearBoard(game);
+
+    // The cleared board stays, with its summary, and the clock stands still.
+    QVERIFY(game.roundBreak());
+    QCOMPARE(breaks.count(), 1);
+    QCOMPARE(game.currentRound(), 1);
+    QCOMPARE(boardIds(game), first);
+    QCOMPARE(game.roundSummaryTitle(), QStringLiteral("Round 1 of 3 done"));
+    QCOMPARE(game.roundSummaryText(), QStringLiteral("Round time 00:01, 1 failed attempt"));
+    QVERIFY(!game.isTimerRunning());
+    f.t.scheduler.advance(1999);
+    QVERIFY(game.roundBreak());
+    QCOMPARE(game.elapsedSeconds(), 1);
+
+    // Then the next round, dealt face down, and the clock goes on where it stopped.
+    f.t.scheduler.advance(1);
+    QVERIFY(!game.roundBreak());
+    QCOMPARE(game.currentRound(), 2);
+    QVERIFY(f.allFaceDown());
+    QVERIFY(!boardIds(game).intersects(first));
+    QCOMPARE(game.headerText(), text("round_of_rounds", {"2", "3"}));
+    QVERIFY(game.isTimerRunning());
+    f.t.scheduler.advance(499);
+    QCOMPARE(game.elapsedSeconds(), 1);
+    f.t.scheduler.advance(1);
+    QCOMPARE(game.elapsedSeconds(), 2);
+
+    // Round 2's own figures: 3 s, no miss.
+    f.t.scheduler.advance(2000);
+    clearBoard(game);
+    QCOMPARE(game.roundSummaryTitle(), QStringLiteral("Round 2 of 3 done"));
+    QCOMPARE(game.roundSummaryText(), QStringLiteral("Round time 00:03, 0 failed attempts"));
+    game.continueToNextRound();
+    QCOMPARE(game.currentRound(), 3);
+    // The last round has no break: the game finishes at once, with the playing time.
+    f.t.scheduler.advance(1000);
+    clearBoard(game);
+    QVERIFY(!game.roundBreak());
+    QVERIFY(game.gameCompleted());
+    QCOMPARE(game.elapsedSeconds(), 5);
+    QCOMPARE(breaks.count(), 4);
+}
+
+void GameTest::roundBreakEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cut short") << QStringLiteral("continue");
+    QTest::newRow("game ended") << QStringLiteral("end");
+    QTest::newRow("new game") << QStringLiteral("new");
+}
+
+void GameTest::roundBreakEnds()
+{
+    QFETCH(QString, how);
+    GameFixture f(3);
+    MemoryGame &game = *f.game;
+    game.setRoundBreakMs(2000);
+    f.startSolo();
+    tap(game, 0); // the clock runs
+    clearBoard(game);
+    QVERIFY(game.roundBreak());
+    f.t.scheduler.advance(700);
+    if (how == QLatin1String("continue"))
+        game.continueToNextRound();
+    else if (how == QLatin1String("end"))
+        game.endGame();
+    else
+        f.startSolo();
+    QVERIFY(!game.roundBreak());
+    const int round = how == QLatin1String("continue") ? 2 : 1;
+    QCOMPARE(game.currentRound(), round);
+    const QSet<QUuid> board = boardIds(game);
+    // The break's own end, later, deals nothing more.
+    f.t.scheduler.advance(5000);
+    QCOMPARE(game.currentRound(), round);
+    QCOMPARE(boardIds(game), board);
+    QCOMPARE(game.isTimerRunning(), how == QLatin1String("continue"));
+    QCOMPARE(game.isGameActive(), how != QLatin1String("end"));
+    // A second call does nothing.
+    game.continueToNextRound();
+    QCOMPARE(game.currentRound(), round);
+}
+
+void GameTest::versusRoundSummaryAndFinders()
+{
+    GameFixture f(2);
+    MemoryGame &game = *f.game;
+    game.setRoundBreakMs(2000);
+    f.startVersus(QStringLiteral("Ann"), QStringLiteral("Bob"));
+    // Ann finds one pair, misses, Bob finds the rest.
+    findPairs(game, 1);
+    missAndWait(game, f.t.scheduler);
+    const QList<QPair<int, int>> pairs = pairPositions(game);
+    clearBoard(game);
+    QCOMPARE(game.roundSummaryText(), iso("Ann") + QStringLiteral(": 1 \u00b7 ") + iso("Bob") + QStringLiteral(": 5"));
+    // Each found card knows who found it.
+    int byAnn = 0;
+    int byBob = 0;
+    for (const MemoryCard &c : game.cards()) {
+        QVERIFY(c.foundBy == 0 || c.foundBy == 1);
+        (c.foundBy == 0 ? byAnn : byBob)++;
+    }
+    QCOMPARE(byAnn, 2);
+    QCOMPARE(byBob, 10);
+    const QModelIndex row = game.cardModel()->index(pairs.first().first);
+    QCOMPARE(game.cardModel()->data(row, CardListModel::FoundByRole).toInt(), 0);
+    // A new board's cards are nobody's yet.
+    game.continueToNextRound();
+    for (const MemoryCard &c : game.cards())
+        QCOMPARE(c.foundBy, -1);
+}
+
+void GameTest::previousBestTime()
+{
+    GameFixture f(1);
+    MemoryGame &game = *f.game;
+    // No game finished yet, then the first result on this board.
+    QCOMPARE(game.previousBestSeconds(), -1);
+    for (const auto &[seconds, previous] : {std::pair{39, -1}, std::pair{35, 39}, std::pair{41, 35}}) {
+        f.startSolo();
+        QCOMPARE(game.previousBestSeconds(), -1);
+        tap(game, 0);
+        f.t.scheduler.advance(seconds * 1000);
+        clearBoard(game);
+        f.t.worker.runAll();
+        QVERIFY(game.gameCompleted());
+        QCOMPARE(game.previousBestSeconds(), previous);
+    }
+    // Another board has a best of its own.
+    f.t.settings->setInteger(SettingsKeys::amountCards, 2);
+    f.game->reloadHighscoresForCurrentSettings();
+    f.t.worker.runAll();
+    f.startSolo();
+    tap(game, 0);
+    f.t.scheduler.advance(50000);
+    clearBoard(game);
+    QCOMPARE(game.previousBestSeconds(), -1);
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -130,6 +130,7 @@ private slots:
     void restrictedIsNeverAsked();
     void albums();
     void libraryAndAlbumAssets();
+    void laterWalksSeeEveryChange();
     void decodedToFill_data();
     void decodedToFill();
     void decodingFailures();
@@ -317,6 +318,58 @@ void PicturesFolderTest::libraryAndAlbumAssets()
     QCOMPARE(relativeTo(m_root, library.assetsInAlbum(albums.first())),
              (QStringList{"Zoo/Cats/tiger.png", "Zoo/clip.mp4", "Zoo/lion.jpg", "Zoo/notes.txt"}));
     QVERIFY(library.requestImage(m_root + QStringLiteral("/Zoo/clip.mp4"), QSize(512, 512)).isNull());
+}
+
+void PicturesFolderTest::laterWalksSeeEveryChange()
+{
+    savePicture(m_root + QStringLiteral("/a.png"));
+    savePicture(m_root + QStringLiteral("/Zoo/b.png"));
+    savePicture(m_root + QStringLiteral("/Zoo/Cats/c.png"));
+    // Every folder last changed an hour ago, as a Pictures folder mostly is.
+    const auto age = [this] {
+        const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+        QStringList folders{m_root};
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            const QString folder = folders.at(i);
+            for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+                folders.append(folder + u'/' + name);
+            const struct timespec times[2] = {{hourAgo, 0}, {hourAgo, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0);
+        }
+    };
+    age();
+    PicturesFolderLibrary library(m_settings.get(), m_root);
+    QCOMPARE(relativeTo(m_root, library.imageAssets()), (QStringList{"Zoo/Cats/c.png", "Zoo/b.png", "a.png"}));
+
+    // Each change is in a folder the last walk listed, and the next one sees it.
+    savePicture(m_root + QStringLiteral("/Zoo/Cats/d.png"));
+    QCOMPARE(relativeTo(m_root, library.imageAssets()),
+             (QStringList{"Zoo/Cats/c.png", "Zoo/Cats/d.png", "Zoo/b.png", "a.png"}));
+    age();
+    QVERIFY(QFile::remove(m_root + QStringLiteral("/Zoo/b.png")));
+    QCOMPARE(relativeTo(m_root, library.imageAssets()), (QStringList{"Zoo/Cats/c.png", "Zoo/Cats/d.png", "a.png"}));
+    age();
+    savePicture(m_root + QStringLiteral("/Zoo/New/e.png"));
+    QCOMPARE(relativeTo(m_root, library.imageAssets()),
+             (QStringList{"Zoo/Cats/c.png", "Zoo/Cats/d.png", "Zoo/New/e.png", "a.png"}));
+    age();
+    QVERIFY(QDir(m_root).rename(QStringLiteral("Zoo/Cats"), QStringLiteral("Zoo/.Cats")));
+    QCOMPARE(relativeTo(m_root, library.imageAssets()), (QStringList{"Zoo/New/e.png", "a.png"}));
+    // Changed within the last seconds, a folder is listed at every walk: a
+    // second change in the same tick of its clock would leave its time as it was.
+    savePicture(m_root + QStringLiteral("/f.png"));
+    QCOMPARE(relativeTo(m_root, library.imageAssets()), (QStringList{"Zoo/New/e.png", "a.png", "f.png"}));
+
+    // What a kept walk saves: unchanged folders are not listed again, so a
+    // file slipped in with its folder's time put back is not seen.
+    age();
+    QCOMPARE(library.imageAssets().size(), 3);
+    savePicture(m_root + QStringLiteral("/g.png"));
+    age();
+    QCOMPARE(relativeTo(m_root, library.imageAssets()), (QStringList{"Zoo/New/e.png", "a.png", "f.png"}));
+    // The album of the same folder is a walk of its own.
+    QCOMPARE(relativeTo(m_root, library.assetsInAlbum(PhotoAlbum{m_root + QStringLiteral("/Zoo"), QStringLiteral("Zoo")})),
+             (QStringList{"Zoo/New/e.png"}));
 }
 
 void PicturesFolderTest::decodedToFill_data()

@@ -2,6 +2,7 @@
 #include "ManualScheduler.h"
 #include "NotificationCenter.h"
 #include "ResourceLocator.h"
+#include "Worker.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -19,6 +20,10 @@ private slots:
     void stoppedTasksNeverRun();
     void contentIsFoundBesideTheProgram_data();
     void contentIsFoundBesideTheProgram();
+    void sideBySideMapKeepsOrder_data();
+    void sideBySideMapKeepsOrder();
+    void sideBySideMapNeedsNoGlobalPool();
+    void heldWorkerStartsItsJobsInOrderOnRelease();
 };
 
 void PlatformTest::alertsAppearAfterTheCurrentEventInOrder()
@@ -137,6 +142,90 @@ void PlatformTest::contentIsFoundBesideTheProgram()
                          : expected.isEmpty()                   ? QString()
                                                                 : root.filePath(expected);
     QCOMPARE(found, want.isEmpty() ? QString() : QDir(want).canonicalPath());
+}
+
+void PlatformTest::sideBySideMapKeepsOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("more than threads") << 4 * QThread::idealThreadCount() + 3;
+}
+
+void PlatformTest::sideBySideMapKeepsOrder()
+{
+    QFETCH(int, count);
+    QList<int> inputs;
+    for (int i = 0; i < count; ++i)
+        inputs.append(i);
+    const QList<QString> results = mapSideBySide<QString>(inputs, [](int i) { return QString::number(i * i); });
+    QCOMPARE(results.size(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(results.at(i), QString::number(i * i));
+}
+
+void PlatformTest::sideBySideMapNeedsNoGlobalPool()
+{
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one core: the map runs on the calling thread alone");
+    // Every thread of the global pool busy, as under the raster engine's fills:
+    // a map that relied on that pool would run on the calling thread alone.
+    QThreadPool *global = QThreadPool::globalInstance();
+    QSemaphore release;
+    QSemaphore busy;
+    for (int i = 0; i < global->maxThreadCount(); ++i) {
+        global->start([&] {
+            busy.release();
+            release.acquire();
+        });
+    }
+    busy.acquire(global->maxThreadCount());
+
+    // Each piece waits until two pieces run at once, so the map finishes
+    // only if a second thread takes part.
+    QSemaphore running;
+    QMutex mutex;
+    QSet<QThread *> threads;
+    const QList<int> inputs{0, 1, 2, 3};
+    const QList<bool> met = mapSideBySide<bool>(inputs, [&](int) {
+        {
+            QMutexLocker lock(&mutex);
+            threads.insert(QThread::currentThread());
+        }
+        running.release();
+        const bool together = running.tryAcquire(2, 10000);
+        if (together)
+            running.release(2);
+        return together;
+    });
+    release.release(global->maxThreadCount());
+    global->waitForDone();
+    QVERIFY(!met.contains(false));
+    QVERIFY(threads.size() >= 2);
+}
+
+void PlatformTest::heldWorkerStartsItsJobsInOrderOnRelease()
+{
+    ThreadPoolWorker worker(1);
+    worker.hold();
+    std::atomic<int> started{0};
+    QStringList done;
+    for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
+        worker.run([&started, name] {
+            ++started;
+            return name;
+        }, [&done](const QString &result) { done.append(result); });
+    }
+    worker.waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(started.load(), 0);
+    QVERIFY(done.isEmpty());
+
+    worker.release();
+    QTRY_COMPARE(done, (QStringList{"first", "second"}));
+    // Released, it runs what comes at once.
+    worker.run([] { return 3; }, [&done](int) { done.append(QStringLiteral("third")); });
+    QTRY_COMPARE(done.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

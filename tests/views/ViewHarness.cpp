@@ -219,6 +219,18 @@ void ViewHarness::settle(qint64 ms)
     }
 }
 
+bool ViewHarness::closeEndCard()
+{
+    settle(endCardShows);
+    QQuickItem *close = item("closeEndCardButton");
+    if (!close || !close->isVisible())
+        return false;
+    QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    settle(0);
+    return true;
+}
+
 namespace {
 // Card fronts arrive from the image provider's threads: an Image still loading
 // would be drawn empty. Delegates are children in the scene, not always QObject

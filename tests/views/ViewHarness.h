@@ -69,8 +69,13 @@ public:
     void settle(qint64 ms = 500);
     // A found pair turns open (450 ms), pulses (300 ms), then recedes or fades (450 ms).
     static constexpr qint64 pairSettles = 450 + 300 + 450 + 16;
-    // A finished game's last board stays this long before the start panel returns.
-    static constexpr qint64 finishedBoardStays = 1500;
+    // A finished game's end card has come in over the last board (its delay and fade).
+    static constexpr qint64 endCardShows = 700 + 250 + 16;
+    // A round's summary has come in (the last pair's turn, then its fade).
+    static constexpr qint64 summaryShows = 450 + 200 + 16;
+    // Lets the end card come in and closes it with a click on its Close
+    // button; the start panel returns. False when there was no card to close.
+    bool closeEndCard();
     // Waits for pictures still loading and a frame drawn with them, then grabs.
     QImage grab();
     // Saves into the build tree's screenshots folder and returns the path.

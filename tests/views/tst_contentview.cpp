@@ -3,6 +3,7 @@
 // actions, the drawing values of the cards, clicks, the card size following
 // the window, and the names screen readers get.
 #include "CardFace.h"
+#include "GameDriver.h"
 #include "Localization.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -67,7 +68,12 @@ private slots:
     void foundPairPulsesThenRecedes_data();
     void foundPairPulsesThenRecedes();
     void cardUnderThePointerLifts();
-    void finishedBoardStaysBeforeTheStartPanel();
+    void endCardOverTheFinishedBoard();
+    void endCardComparesWithTheBestTime();
+    void roundSummaryBetweenRounds();
+    void missAndPairAreMarked_data();
+    void missAndPairAreMarked();
+    void versusFindersAreMarked();
     void nextRoundShowsEveryPictureAtOnce();
     void clicksReachTheModel();
     void cardSizeFollowsTheWindow();
@@ -539,33 +545,314 @@ void ContentViewTest::cardUnderThePointerLifts()
     QCOMPARE(scale(1), 1.0);
 }
 
-void ContentViewTest::finishedBoardStaysBeforeTheStartPanel()
+void ContentViewTest::endCardOverTheFinishedBoard()
 {
     ViewHarness h;
     QVERIFY(h.show());
     h.startSolo();
     h.findAllPairs();
     h.settle(0);
-    // The model has finished at once; the view keeps the last board a moment.
+    // The model has finished at once; the board stays, and the card comes
+    // once the last pair has been seen.
     QVERIFY(h.game->gameCompleted());
     QVERIFY(!h.game->isGameActive());
     QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("board"));
     QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
-    h.settle(ViewHarness::finishedBoardStays - 100);
+    h.settle(ViewMetrics::flipDuration());
+    QVERIFY(!visibleIn(h, "endCard"));
+    h.settle(ViewHarness::endCardShows);
+    QVERIFY(visibleIn(h, "endCard"));
+    QCOMPARE(h.item("endCardTitle")->property("text").toString(), h.game->winnerText());
+    // It stays until closed; the board under it takes no clicks.
+    h.settle(5000);
     QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("board"));
     QCOMPARE(h.cells().size(), 12);
     QVERIFY(!h.item("playerNameField"));
-    h.settle(200);
+
+    // "Change board…" asks the window for the preferences and brings the start panel back.
+    QSignalSpy preferences(h.root(), SIGNAL(preferencesRequested()));
+    QQuickItem *change = h.item("changeBoardButton");
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(change));
+    h.settle(0);
+    QCOMPARE(preferences.count(), 1);
     QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
     QVERIFY(visibleIn(h, "playerNameField"));
     QVERIFY(!h.item("cardGrid"));
 
-    // Ended by the player: the start panel returns at once.
+    // The next finished game has its card again; Close brings the start panel back.
+    h.startSolo();
+    h.findAllPairs();
+    QVERIFY(h.closeEndCard());
+    QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    QCOMPARE(preferences.count(), 1);
+
+    // Ended by the player: no card, the start panel returns at once.
     h.startSolo();
     h.game->flipCard(h.game->cards().at(0));
     h.game->endGame();
     h.settle(0);
     QCOMPARE(h.root()->property("mainPanel").toString(), QStringLiteral("solo"));
+    h.settle(ViewHarness::endCardShows);
+    QVERIFY(!h.item("endCard") || !h.item("endCard")->isVisible());
+}
+
+void ContentViewTest::endCardComparesWithTheBestTime()
+{
+    // Three games on one board, each started again with "Play again": the
+    // first result, a faster one and a slower one.
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.startSolo(QStringLiteral("Ann"));
+    struct Game
+    {
+        int seconds;
+        QString comparison;
+        bool celebrated;
+    };
+    const QList<Game> games{
+        {39, QStringLiteral("First result on this board: 00:39"), true},
+        {35, QStringLiteral("Best 00:39 \u2014 you: 00:35, a new best!"), true},
+        {41, QStringLiteral("6 s slower than the best, 00:35"), false},
+    };
+    for (const Game &g : games) {
+        QVERIFY(h.game->isGameActive());
+        QCOMPARE(h.game->playerName(), QStringLiteral("Ann"));
+        h.game->flipCard(h.game->cards().at(0));
+        h.services.scheduler.advance(g.seconds * 1000);
+        h.findAllPairs();
+        h.settle(ViewHarness::endCardShows);
+        QCOMPARE(h.game->elapsedSeconds(), g.seconds);
+        QCOMPARE(h.item("endCardComparison")->property("text").toString(), g.comparison);
+        QCOMPARE(h.item("endCardOverlay")->property("newBest").toBool(), g.celebrated);
+        // The card is spoken: result, comparison and place in one.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(h.item("endCard"));
+        QVERIFY(iface);
+        QVERIFY2(iface->text(QAccessible::Name).contains(g.comparison), qPrintable(iface->text(QAccessible::Name)));
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        // "Play again" is a button by that name, and starts the same game again.
+        QQuickItem *again = h.item("playAgainButton");
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(again);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Play again"));
+        QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(again));
+        h.settle();
+    }
+    QCOMPARE(h.game->bestTimeScores().size(), 3);
+}
+
+void ContentViewTest::roundSummaryBetweenRounds()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QVERIFY(h.show());
+    h.startSolo();
+    // Round 1: one miss, 20 seconds.
+    h.game->flipCard(h.game->cards().at(0));
+    h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
+    h.services.scheduler.advance(20000);
+    h.settle();
+    h.findAllPairs();
+    QVERIFY(h.game->roundBreak());
+    QCOMPARE(h.game->currentRound(), 1);
+    // The last pair is seen first: no summary while it turns.
+    h.settle(ViewMetrics::flipDuration() - 50);
+    QVERIFY(!visibleIn(h, "roundSummary"));
+    h.settle(ViewHarness::summaryShows);
+    QVERIFY(visibleIn(h, "roundSummary"));
+    QCOMPARE(h.item("roundSummaryTitle")->property("text").toString(), QStringLiteral("Round 1 of 3 done"));
+    QCOMPARE(h.item("roundSummaryText")->property("text").toString(),
+             QStringLiteral("Round time 00:20, 1 failed attempt"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(h.item("roundSummary"));
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("Round 1 of 3 done. Round time 00:20, 1 failed attempt"));
+
+    // The clock does not count the summary.
+    h.services.scheduler.advance(1500);
+    QCOMPARE(h.game->elapsedSeconds(), 20);
+    QCOMPARE(h.game->currentRound(), 1);
+
+    // A click goes on at once; the next board is dealt and takes taps, and the clock runs again.
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("roundSummary")));
+    QCOMPARE(h.game->currentRound(), 2);
+    QVERIFY(!h.game->roundBreak());
+    h.settle(ViewMetrics::dealDuration() + ViewMetrics::dealStagger() + 16);
+    QVERIFY(!visibleIn(h, "roundSummary"));
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.cells().at(3)));
+    QVERIFY(h.game->cards().at(3).isFaceUp);
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.cells().at(h.partnerOf(3))));
+    QVERIFY(h.game->cards().at(3).isMatched);
+    h.services.scheduler.advance(1000);
+    QCOMPARE(h.game->elapsedSeconds(), 21);
+
+    // Round 2 in 4 more seconds without a miss: its own time and failures.
+    h.services.scheduler.advance(3000);
+    h.findAllPairs();
+    h.settle(ViewHarness::summaryShows);
+    QCOMPARE(h.item("roundSummaryTitle")->property("text").toString(), QStringLiteral("Round 2 of 3 done"));
+    QCOMPARE(h.item("roundSummaryText")->property("text").toString(),
+             QStringLiteral("Round time 00:04, 0 failed attempts"));
+    // Left alone, the break runs out and round 3 is dealt.
+    h.services.scheduler.advance(ViewMetrics::roundBreak());
+    QCOMPARE(h.game->currentRound(), 3);
+    h.settle();
+    QVERIFY(!visibleIn(h, "roundSummary"));
+    QCOMPARE(h.game->elapsedSeconds(), 24);
+    // The stored time is the playing time only.
+    h.findAllPairs();
+    QVERIFY(h.game->gameCompleted());
+    QCOMPARE(h.game->bestTimeScores().value(0).elapsedSeconds, 24);
+}
+
+namespace {
+QColor borderColour(QQuickItem *rectangle)
+{
+    return rectangle->property("border").value<QObject *>()->property("color").value<QColor>();
+}
+qreal borderWidth(QQuickItem *rectangle)
+{
+    return rectangle->property("border").value<QObject *>()->property("width").toReal();
+}
+bool reddish(const QColor &c)
+{
+    return c.redF() > 0.8 && c.greenF() < 0.45 && c.blueF() < 0.45;
+}
+} // namespace
+
+void ContentViewTest::missAndPairAreMarked_data()
+{
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::newRow("effects") << false;
+    QTest::newRow("reduced motion") << true;
+}
+
+void ContentViewTest::missAndPairAreMarked()
+{
+    QFETCH(bool, reduceMotion);
+    ViewHarness h;
+    h.services.settings->setInteger(QStringLiteral("ReduceMotion"), reduceMotion ? 1 : 0);
+    QVERIFY(h.show());
+    h.startSolo();
+    const int first = 0;
+    const int stranger = h.strangerOf(first);
+    const auto view = [&h](int i) { return h.cardView(i); };
+    const auto ring = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("emphasisRing"); };
+    const auto lift = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("cardLift"); };
+    const auto sparks = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("sparkles"); };
+
+    // The open card in play stands out (lifted unless motion is reduced, and
+    // ringed); the others stay flat.
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle(500);
+    QCOMPARE(lift(first)->scale() > 1.02, !reduceMotion);
+    QCOMPARE(lift(stranger)->scale(), 1.0);
+    QVERIFY(ring(first)->isVisible());
+    QVERIFY(!ring(stranger)->isVisible());
+    QVERIFY(!reddish(borderColour(ring(first))));
+
+    // A miss: both rings turn red at once and swell, the cards shake (not
+    // with reduced motion); all within the one-second wait.
+    h.game->flipCard(h.game->cards().at(stranger));
+    h.settle(16);
+    for (int i : {first, stranger}) {
+        QVERIFY(reddish(borderColour(ring(i))));
+        QVERIFY(borderWidth(ring(i)) > ViewMetrics::inPlayOutlineWidth() + 2);
+    }
+    qreal shake = 0;
+    for (int step = 0; step < 20; ++step) {
+        h.settle(16);
+        shake = std::max(shake, std::abs(view(first)->property("shakeOffset").toReal()));
+    }
+    QCOMPARE(shake > 2, !reduceMotion);
+    QCOMPARE(view(first)->property("shakeOffset").toReal(), 0.0);
+    QCOMPARE(borderWidth(ring(first)), ViewMetrics::inPlayOutlineWidth());
+    QVERIFY(reddish(borderColour(ring(stranger))));
+    h.services.scheduler.advance(1000);
+    h.settle(500);
+    for (int i : {first, stranger}) {
+        QVERIFY(!ring(i)->isVisible());
+        QCOMPARE(lift(i)->scale(), 1.0);
+    }
+
+    // A pair: once both cards are open, a glow (and sparks, not with reduced
+    // motion) for at most 600 ms; the board takes the next tap meanwhile.
+    const int partner = h.partnerOf(first);
+    h.game->flipCard(h.game->cards().at(first));
+    h.settle(500);
+    h.game->flipCard(h.game->cards().at(partner));
+    const int next = h.strangerOf(first);
+    h.game->flipCard(h.game->cards().at(next));
+    QVERIFY(h.game->cards().at(next).isFaceUp);
+    h.settle(ViewMetrics::flipDuration() + 100);
+    for (int i : {first, partner}) {
+        QQuickItem *glow = view(i)->findChild<QQuickItem *>("pairGlow");
+        QVERIFY(glow->isVisible());
+        // The pulse is motion too.
+        QCOMPARE(view(i)->findChild<QQuickItem *>("cardFace")->scale() > 1.04, !reduceMotion);
+        QCOMPARE(sparks(i)->isVisible(), !reduceMotion);
+        // Sparks exist only while they fly.
+        QCOMPARE(sparks(i)->childItems().size() > 1, !reduceMotion);
+    }
+    h.settle(ViewMetrics::celebrationDuration());
+    for (int i : {first, partner}) {
+        QVERIFY(!view(i)->findChild<QQuickItem *>("pairGlow")->isVisible());
+        QVERIFY(!sparks(i)->isVisible());
+    }
+}
+
+void ContentViewTest::versusFindersAreMarked()
+{
+    ViewHarness h;
+    QVERIFY(h.show());
+    h.game->setIsVersusMode(true);
+    h.game->setPlayerOneName(QStringLiteral("Ann"));
+    h.game->setPlayerTwoName(QStringLiteral("Ben"));
+    h.game->startNewGame();
+    h.settle();
+    const auto marker = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("finderMarker"); };
+    QQuickItem *turn = h.item("headerTurnMarker");
+    QVERIFY(turn->isVisible());
+    QCOMPARE(turn->property("player").toInt(), 0);
+    QVERIFY(visibleIn(h, "playerOneMarker"));
+    QVERIFY(visibleIn(h, "playerTwoMarker"));
+
+    // Ann finds a pair, misses, then Ben finds one: each pair carries its finder's shape.
+    const int a = 0;
+    const int a2 = h.partnerOf(a);
+    h.game->flipCard(h.game->cards().at(a));
+    h.game->flipCard(h.game->cards().at(a2));
+    const auto missed = GameDriver::missPositions(*h.game);
+    QVERIFY(missed);
+    h.game->flipCard(h.game->cards().at(missed->first));
+    h.game->flipCard(h.game->cards().at(missed->second));
+    h.services.scheduler.advance(1000);
+    h.settle(ViewHarness::pairSettles);
+    QCOMPARE(h.game->currentPlayerIndex(), 1);
+    QCOMPARE(turn->property("player").toInt(), 1);
+    const int b = missed->first;
+    const int b2 = h.partnerOf(b);
+    h.game->flipCard(h.game->cards().at(b));
+    h.game->flipCard(h.game->cards().at(b2));
+    h.settle(ViewHarness::pairSettles);
+    for (int i : {a, a2}) {
+        QVERIFY(marker(i)->isVisible());
+        QCOMPARE(marker(i)->property("player").toInt(), 0);
+    }
+    for (int i : {b, b2}) {
+        QVERIFY(marker(i)->isVisible());
+        QCOMPARE(marker(i)->property("player").toInt(), 1);
+    }
+    QVERIFY(!marker(missed->second)->isVisible());
+    // The two shapes differ, not only their colours.
+    QVERIFY(marker(a)->childItems().first()->rotation() != marker(b)->childItems().first()->rotation());
+
+    // Solo games mark no finder and no turn.
+    h.game->endGame();
+    h.game->setIsVersusMode(false);
+    h.startSolo();
+    h.game->flipCard(h.game->cards().at(0));
+    h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
+    h.settle(ViewHarness::pairSettles);
+    QVERIFY(!marker(0)->isVisible());
+    QVERIFY(!h.item("headerTurnMarker")->isVisible());
 }
 
 void ContentViewTest::nextRoundShowsEveryPictureAtOnce()
@@ -597,6 +884,9 @@ void ContentViewTest::nextRoundShowsEveryPictureAtOnce()
         h.game->flipCard(board.at(i));
         h.game->flipCard(board.at(h.partnerOf(i)));
     }
+    // The round's break runs out on the model's clock.
+    QCOMPARE(h.game->currentRound(), 1);
+    h.services.scheduler.advance(ViewMetrics::roundBreak());
     QCOMPARE(h.game->currentRound(), 2);
     // No animation time has passed: the new board is there at once, on the old cells.
     h.settle(0);
@@ -614,6 +904,8 @@ void ContentViewTest::nextRoundShowsEveryPictureAtOnce()
         QCOMPARE(v->property("frontOpacity").toDouble(), dealt.front);
         QCOMPARE(v->property("cardOpacity").toDouble(), dealt.opacity);
     }
+    // Once dealt in.
+    h.settle(ViewMetrics::dealDuration() + ViewMetrics::dealStagger() + 16);
     const QImage backs = h.grab();
     h.save(backs, QStringLiteral("next-round-backs"));
     for (int i = 0; i < 12; ++i) {

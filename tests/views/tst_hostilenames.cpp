@@ -332,7 +332,7 @@ void HostileNamesTest::namesStayText()
     h.game->flipCard(h.game->cards().at(0));
     h.services.scheduler.advance(39000);
     h.findAllPairs();
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->bestTimeScores().value(0).playerName, name); // stored as typed
     // The twins sit on the plain background: the record's tint behind the
@@ -370,7 +370,7 @@ void HostileNamesTest::namesStayText()
     h.game->startNewGame();
     h.settle();
     h.findAllPairs();
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     repeatedItem(h.item("versusList"), 0)->findChild<QQuickItem *>(QStringLiteral("recordHighlight"))->setVisible(false);
     h.item("mainArea")->setVisible(false);

@@ -124,6 +124,13 @@ void KeyboardPlayTest::wholeGameByKeys()
         }
         h.settle();
         if (round == 1) {
+            // The round's summary takes the keyboard; any key goes on to the
+            // next board, which takes it back.
+            h.settle(ViewHarness::summaryShows);
+            QCOMPARE(focusName(h), QStringLiteral("roundSummaryCard"));
+            QTest::keyClick(h.view.get(), Qt::Key_Space);
+            QCOMPARE(h.game->currentRound(), 2);
+            h.settle(0);
             QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
             QVERIFY(currentIndex(h) >= 0);
         }
@@ -133,12 +140,15 @@ void KeyboardPlayTest::wholeGameByKeys()
     QCOMPARE(h.game->failedAttempts(), 1);
     QCOMPARE(h.item("headerText")->property("text").toString(), h.game->winnerText());
     QCOMPARE(h.game->bestTimeScores().size(), 1);
-    // The finished board stays a moment, then gives the keyboard to the name
-    // field, which starts the next game.
-    h.settle(ViewMetrics::finishedBoardHold() + 100);
-    QCOMPARE(focusName(h), QStringLiteral("playerNameField"));
+    // The end card comes over the finished board with "Play again" under the
+    // keyboard: Return starts the same game again.
+    h.settle(ViewHarness::endCardShows);
+    QCOMPARE(focusName(h), QStringLiteral("playAgainButton"));
     QTest::keyClick(h.view.get(), Qt::Key_Return);
     QVERIFY(h.game->isGameActive());
+    QCOMPARE(h.game->playerName(), QStringLiteral("Kim"));
+    h.settle(0);
+    QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
 }
 
 void KeyboardPlayTest::arrowsStopAtTheEdges()
@@ -293,10 +303,14 @@ void KeyboardPlayTest::endAndStartAgainByKeys()
     h.settle(0);
     QCOMPARE(focusName(h), QStringLiteral("cardGrid"));
 
-    // A finished versus game gives the keyboard to the first name field.
+    // A finished versus game's end card, closed with Escape, gives the
+    // keyboard to the first name field.
     h.findAllPairs();
-    h.settle(ViewMetrics::finishedBoardHold() + 100);
+    h.settle(ViewHarness::endCardShows);
     QVERIFY(!h.game->isGameActive());
+    QCOMPARE(focusName(h), QStringLiteral("playAgainButton"));
+    QTest::keyClick(h.view.get(), Qt::Key_Escape);
+    h.settle(0);
     QCOMPARE(focusName(h), QStringLiteral("playerOneField"));
 }
 

@@ -7,6 +7,7 @@
 #include "NotificationCenter.h"
 #include "Settings.h"
 #include "SettingsStore.h"
+#include "GameDriver.h"
 #include "ViewHarness.h"
 #include "ViewMetrics.h"
 
@@ -106,7 +107,10 @@ void checkFrame(const Shot &shot, bool headerHasText = true)
     int right = -1;
     for (int y = 0; y < 60; ++y) {
         for (int x = 240; x < img.width(); ++x) {
-            if (qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80) {
+            // The text is in the label's grey; a player's coloured shape beside it is not text.
+            const QColor c = QColor::fromRgb(img.pixel(x, y));
+            const bool grey = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 40;
+            if (grey && qGray(img.pixel(x, y)) < qGray(shot.background.rgb()) - 80) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -179,6 +183,8 @@ private slots:
     void everyLanguageFits();
     void sidebarGrowsInFullScreen_data();
     void sidebarGrowsInFullScreen();
+    void moments_data();
+    void moments();
 };
 
 void ScreenshotTest::soloStartPanel()
@@ -484,7 +490,7 @@ void ScreenshotTest::finishedGame()
     QVERIFY(!h.game->bestTimeScores().isEmpty()); // the result is stored
     // Full lists, to see that the actions stay in the window below them.
     MemoryGameInternals::setHighscores(*h.game, times, failures, {});
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     QVERIFY(!h.game->isGameActive());
     const Shot shot = take(h, QStringLiteral("08-finished-game"));
@@ -565,7 +571,7 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     h.game->flipCard(h.game->cards().at(0));
     h.services.scheduler.advance(45000);
     h.findAllPairs();
-    h.settle(ViewHarness::finishedBoardStays + 16);
+    QVERIFY(h.closeEndCard());
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->recordText(), text);
     const QString name = QStringLiteral("10-record-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-'));
@@ -945,4 +951,137 @@ void ScreenshotTest::sidebarGrowsInFullScreen()
 }
 
 VIEWS_TEST_MAIN(ScreenshotTest)
+void ScreenshotTest::moments_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+namespace {
+double luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// The game's moments on the largest board in a small window: mid-game with a
+// card in play, a miss, a pair's celebration, the round summary and the end
+// cards, saved to look at.
+void ScreenshotTest::moments()
+{
+    QFETCH(bool, dark);
+    const QPalette light = QGuiApplication::palette();
+    if (dark) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(40, 40, 42));
+        p.setColor(QPalette::WindowText, QColor(235, 235, 240));
+        p.setColor(QPalette::Base, QColor(28, 28, 30));
+        p.setColor(QPalette::Text, QColor(235, 235, 240));
+        p.setColor(QPalette::Button, QColor(60, 60, 64));
+        p.setColor(QPalette::ButtonText, QColor(235, 235, 240));
+        p.setColor(QPalette::Highlight, QColor(10, 132, 255));
+        QGuiApplication::setPalette(p);
+    }
+    auto restore = qScopeGuard([&] { QGuiApplication::setPalette(light); });
+    const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    {
+        ViewHarness h(6, QSize(1366, 768));
+        h.services.settings->setInteger(SettingsKeys::amountRounds, 2);
+        QVERIFY(h.show());
+        h.startSolo();
+        h.settle();
+        const int pairs = int(h.game->cards().size() / 2);
+        int found = 0;
+        for (int i = 0; i < h.game->cards().size() && found < pairs / 2; ++i) {
+            if (h.game->cards().at(i).isMatched)
+                continue;
+            h.game->flipCard(h.game->cards().at(i));
+            h.game->flipCard(h.game->cards().at(h.partnerOf(i)));
+            ++found;
+        }
+        h.settle(ViewHarness::pairSettles);
+        int inPlay = 0;
+        while (h.game->cards().at(inPlay).isMatched)
+            ++inPlay;
+        h.game->flipCard(h.game->cards().at(inPlay));
+        h.settle(600);
+        const Shot mid = take(h, QStringLiteral("20-midgame-8x5-%1").arg(theme));
+        // The ring of the card in play, just outside its edge, stands out from the background.
+        const QRectF r = h.expectedRect(inPlay);
+        const QColor ring = QColor::fromRgb(mid.image.pixel(int(r.left()) - 4, int(r.center().y())));
+        QVERIFY2(contrast(ring, mid.background) >= 3.0,
+                 qPrintable(QStringLiteral("ring %1 on %2").arg(ring.name(), mid.background.name())));
+        // The back of a small card, enlarged to look at.
+        int back = int(h.game->cards().size()) - 1;
+        while (h.game->cards().at(back).isMatched || h.game->cards().at(back).isFaceUp)
+            --back;
+        const QRectF b = h.expectedRect(back).adjusted(-8, -8, 8, 8);
+        h.save(mid.image.copy(b.toRect()).scaled(b.size().toSize() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+               QStringLiteral("21-small-card-back-%1").arg(theme));
+
+        // A miss: both cards ringed in red at once.
+        const int stranger = h.strangerOf(inPlay);
+        h.game->flipCard(h.game->cards().at(stranger));
+        h.settle(120);
+        take(h, QStringLiteral("22-miss-%1").arg(theme));
+        h.services.scheduler.advance(1000);
+        h.settle(500);
+
+        // A pair's celebration, half-way.
+        h.game->flipCard(h.game->cards().at(inPlay));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(inPlay)));
+        h.settle(ViewMetrics::flipDuration() + ViewMetrics::celebrationDuration() / 3);
+        take(h, QStringLiteral("23-pair-celebration-%1").arg(theme));
+
+        // The round's summary over the cleared board.
+        h.findAllPairs();
+        h.settle(ViewHarness::summaryShows);
+        QVERIFY(h.item("roundSummary")->isVisible());
+        take(h, QStringLiteral("24-round-summary-%1").arg(theme));
+    }
+    {
+        ViewHarness h;
+        QVERIFY(h.show());
+        for (int seconds : {39, 35}) {
+            h.startSolo();
+            h.game->flipCard(h.game->cards().at(0));
+            h.services.scheduler.advance(seconds * 1000);
+            h.findAllPairs();
+            h.settle(ViewHarness::endCardShows + 200);
+        }
+        QVERIFY(h.item("endCard")->isVisible());
+        take(h, QStringLiteral("25-end-card-solo-%1").arg(theme));
+    }
+    {
+        ViewHarness h;
+        QVERIFY(h.show());
+        h.game->setIsVersusMode(true);
+        h.game->setPlayerOneName(QStringLiteral("Ann"));
+        h.game->setPlayerTwoName(QStringLiteral("Ben"));
+        h.game->startNewGame();
+        h.settle();
+        h.game->flipCard(h.game->cards().at(0));
+        h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
+        const auto miss = GameDriver::missPositions(*h.game);
+        QVERIFY(miss);
+        h.game->flipCard(h.game->cards().at(miss->first));
+        h.game->flipCard(h.game->cards().at(miss->second));
+        h.services.scheduler.advance(1000);
+        h.settle(ViewHarness::pairSettles);
+        take(h, QStringLiteral("26-versus-board-%1").arg(theme));
+        h.findAllPairs();
+        h.settle(ViewHarness::endCardShows + 200);
+        QVERIFY(h.item("endCard")->isVisible());
+        take(h, QStringLiteral("27-end-card-versus-%1").arg(theme));
+    }
+}
+
 #include "tst_screenshots.moc"

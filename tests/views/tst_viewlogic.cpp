@@ -3,6 +3,7 @@
 #include "CardFace.h"
 #include "CardImageProvider.h"
 #include "CardListModel.h"
+#include "EndCardText.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "NameText.h"
@@ -46,6 +47,9 @@ private slots:
     void backProviderDrawsEachSizeOnce();
     void cardBackIsOnePicture_data();
     void cardBackIsOnePicture();
+    void smallCardBackShowsTheEmblemAlone();
+    void bestTimeComparison_data();
+    void bestTimeComparison();
     void sidebarLines_data();
     void sidebarLines();
     void statusLines_data();
@@ -701,6 +705,73 @@ void ViewLogicTest::removeMatchIsReadWhenTheBoardChanges()
     services.settings->setInteger(SettingsKeys::removeMatch, 2);
     game.flipCard(game.cards().first());
     QCOMPARE(support.removeMatch(), false);
+}
+
+void ViewLogicTest::smallCardBackShowsTheEmblemAlone()
+{
+    // A logo with an emblem (orange square) over a word (a thin blue bar) and
+    // a clear band between them.
+    QImage logo(100, 100, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.fillRect(20, 5, 60, 60, QColor(250, 120, 20));
+        p.fillRect(10, 80, 80, 15, QColor(20, 40, 250));
+    }
+    const QImage emblem = logoEmblem(logo);
+    QCOMPARE(emblem.size(), QSize(60, 60));
+    QCOMPARE(QColor(emblem.pixel(30, 30)), QColor(250, 120, 20));
+    QVERIFY(qAbs(logoWordFraction(logo) - 0.15) < 0.011);
+    // No word: the whole drawing, and no fraction.
+    QImage plain(50, 50, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::transparent);
+    QPainter(&plain).fillRect(10, 10, 30, 30, Qt::red);
+    QCOMPARE(logoEmblem(plain).size(), QSize(30, 30));
+    QCOMPARE(logoWordFraction(plain), 0.0);
+
+    const auto centreColumn = [](const QImage &back, qreal margin, qreal side, qreal v) {
+        return QColor(back.pixel(int(margin + side / 2), int(margin + v * side)));
+    };
+    const auto blue = [](const QColor &c) { return c.blue() > 200 && c.red() < 80; };
+    const auto orange = [](const QColor &c) { return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 60; };
+    // On a large card the word is big enough: the logo as it is, word included.
+    const qreal large = 300;
+    const QImage big = cardBackImage(large, 6, 1, logo);
+    bool wordShown = false;
+    for (qreal v = 0.5; v < 0.7; v += 0.005)
+        wordShown = wordShown || blue(centreColumn(big, 6, large, v));
+    QVERIFY(wordShown);
+    // At 8 x 5 on a small screen the word would be a few pixels: the emblem alone, larger.
+    const qreal small = 90;
+    const QImage tiny = cardBackImage(small, 6, 1, logo);
+    for (qreal v = 0.2; v < 0.8; v += 0.01)
+        QVERIFY2(!blue(centreColumn(tiny, 6, small, v)), qPrintable(QString::number(v)));
+    QVERIFY(orange(centreColumn(tiny, 6, small, 0.5)));
+    // The emblem fills more than the whole logo's middle 35 % would give it.
+    QVERIFY(orange(centreColumn(tiny, 6, small, 0.5 - 0.2)));
+}
+
+void ViewLogicTest::bestTimeComparison_data()
+{
+    QTest::addColumn<int>("previousBest");
+    QTest::addColumn<int>("elapsed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("newBest");
+    QTest::newRow("first result") << -1 << 35 << QStringLiteral("First result on this board: 00:35") << true;
+    QTest::newRow("faster") << 39 << 35 << QStringLiteral("Best 00:39 \u2014 you: 00:35, a new best!") << true;
+    QTest::newRow("equal") << 39 << 39 << QStringLiteral("You matched the best time, 00:39") << false;
+    QTest::newRow("seconds slower") << 39 << 41 << QStringLiteral("2 s slower than the best, 00:39") << false;
+    QTest::newRow("a minute slower or more") << 39 << 104 << QStringLiteral("01:05 slower than the best, 00:39") << false;
+}
+
+void ViewLogicTest::bestTimeComparison()
+{
+    QFETCH(int, previousBest);
+    QFETCH(int, elapsed);
+    QFETCH(QString, line);
+    QFETCH(bool, newBest);
+    QCOMPARE(EndCardText::bestComparison(previousBest, elapsed), line);
+    QCOMPARE(EndCardText::isNewBest(previousBest, elapsed), newBest);
 }
 
 QTEST_MAIN(ViewLogicTest)

@@ -1,6 +1,6 @@
 // Plays the real game on a private X server and takes the software centre's
-// screenshots: a solo board in the middle of a game, the end of a 1 vs 1 game
-// and the preferences panel. Cards are found by looking at them, as a player
+// screenshots: a solo board in the middle of a game with a pair celebrated, the
+// summary at a round's end, the end of a 1 vs 1 game and the preferences panel. Cards are found by looking at them, as a player
 // would: each turned card's picture is remembered and its partner turned later.
 #include "X11Session.h"
 
@@ -136,6 +136,12 @@ public:
         return picture(card);
     }
 
+    // Clicks the card without waiting for it to turn.
+    void click(int card)
+    {
+        m_x.click(m_window, at(firstCentre + QPoint(card % columns, card / columns) * cardStep));
+    }
+
     // What a face-down card shows.
     QImage back() const { return m_back; }
 
@@ -168,10 +174,22 @@ bool samePicture(const QImage &a, const QImage &b)
     return distance(a, b) < 4;
 }
 
+// Moments of a game to take pictures of while it is played.
+struct Moments
+{
+    // Half-way through a pair's celebration: the first known pair found once
+    // celebrateAfter pairs have been found.
+    std::function<void()> celebrating;
+    int celebrateAfter = 0;
+    // Shortly after the board's last pair, instead of the long wait.
+    std::function<void()> afterLastPair;
+};
+
 // Plays until pairs pairs are found, as a player with a perfect memory: the
 // first card of a move is a new one, the second its known partner or a new one.
-void play(Game &game, int pairs)
+void play(Game &game, int pairs, const Moments &moments = {})
 {
+    bool celebrated = false;
     QList<std::optional<QImage>> seen(cardCount);
     QList<bool> found(cardCount, false);
     QSet<std::pair<int, int>> misses; // looked alike to the comparison, but the game said no
@@ -198,6 +216,25 @@ void play(Game &game, int pairs)
         return -1;
     };
     while (foundPairs < pairs) {
+        if (moments.afterLastPair && foundPairs == cardCount / 2 - 1) {
+            // The two cards left are the board's last pair; what follows comes
+            // on the game's clock, so nothing waits for the board to rest.
+            QList<int> left;
+            for (int card = 0; card < cardCount; ++card) {
+                if (!found[card])
+                    left.append(card);
+            }
+            if (left.size() != 2)
+                fail(QStringLiteral("the last pair is not two cards"));
+            game.click(left.at(0));
+            pause(700);
+            game.click(left.at(1));
+            pause(1200);
+            moments.afterLastPair();
+            found[left.at(0)] = found[left.at(1)] = true;
+            ++foundPairs;
+            continue;
+        }
         // A pair both of whose cards are known.
         int first = -1, second = -1;
         for (int card = 0; card < cardCount && first < 0; ++card) {
@@ -222,6 +259,25 @@ void play(Game &game, int pairs)
                 second = partnerOf(first, *seen[first], true);
         } else {
             game.turn(first);
+            if (moments.celebrating && !celebrated && foundPairs >= moments.celebrateAfter) {
+                celebrated = true;
+                // A known pair: its second card turns (450 ms), then glows and sparks.
+                // Pictures alike to the comparison may still be two: the game
+                // tells, and a miss is taken again at the next known pair.
+                game.click(second);
+                pause(700);
+                moments.celebrating();
+                game.mustSettle(1600);
+                if (!samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back())) {
+                    found[first] = found[second] = true;
+                    ++foundPairs;
+                } else {
+                    misses.insert({first, second});
+                    misses.insert({second, first});
+                    celebrated = false;
+                }
+                continue;
+            }
         }
         if (second < 0)
             fail(QStringLiteral("no second card left to turn"));
@@ -250,12 +306,12 @@ void save(const QImage &image, const QString &file)
     std::printf("%s: %d x %d\n", qPrintable(file), image.width(), image.height());
 }
 
-void writeSettings(const QString &home)
+void writeSettings(const QString &home, int rounds = 1)
 {
     QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
     QSettings ini(home + QStringLiteral("/config/Vendralo/Vendralo.ini"), QSettings::IniFormat);
     ini.setValue(QStringLiteral("AmountCards"), 1);
-    ini.setValue(QStringLiteral("AmountRounds"), 1);
+    ini.setValue(QStringLiteral("AmountRounds"), rounds);
     ini.setValue(QStringLiteral("CardDeck"), QStringLiteral("Cyberpunk"));
     ini.setValue(QStringLiteral("PlaySounds"), 0);
     ini.setValue(QStringLiteral("LaunchInFullscreen"), 0);
@@ -289,32 +345,45 @@ int takeScreenshots(int argc, char *argv[])
         fail(error);
 
     {
-        // Solo, in the middle of the game: some pairs found, the rest face down.
+        // Solo, in the middle of the game: some pairs found, the third one
+        // celebrated, the rest face down; then the summary at the round's end.
         QTemporaryDir home;
-        writeSettings(home.path());
+        writeSettings(home.path(), 2);
         Game game(x, binary, home.path(), 1);
         x.type(QStringLiteral("Ada\n"));
         game.mustSettle(1000);
-        play(game, 3);
-        save(x.grab(game.window()), out.filePath(QStringLiteral("solo-game.png")));
+        bool celebrated = false;
+        Moments moments;
+        moments.celebrateAfter = 2;
+        moments.celebrating = [&] {
+            save(x.grab(game.window()), out.filePath(QStringLiteral("solo-game.png")));
+            celebrated = true;
+        };
+        moments.afterLastPair = [&] {
+            save(x.grab(game.window()), out.filePath(QStringLiteral("round-summary.png")));
+        };
+        play(game, 6, moments);
+        if (!celebrated)
+            fail(QStringLiteral("no pair was celebrated"));
     }
     {
-        // 1 vs 1 to the end: the result in the header, the scores in the sidebar.
+        // 1 vs 1 to the end: the end card over the finished board, the result in
+        // the header, the scores in the sidebar.
         QTemporaryDir home;
         writeSettings(home.path());
         Game game(x, binary, home.path(), 1);
         // The "1 vs 1" box in the sidebar of the start panel, below the two highscore buttons.
-        x.click(game.window(), game.at(QPoint(29, 410)));
+        x.click(game.window(), game.at(QPoint(29, 442)));
         pause(800);
-        // The box keeps the focus; Tab leads through the two name fields to the start button.
-        for (const QString &step : {QStringLiteral("Tab"), QStringLiteral("Ada"), QStringLiteral("Tab"),
-                                    QStringLiteral("Lin"), QStringLiteral("Tab"), QStringLiteral("space")}) {
-            if (step == QLatin1String("Tab") || step == QLatin1String("space"))
-                x.pressChord({step});
-            else
-                x.type(step);
+        // The two name fields and the start button of the versus panel, centred in the main area.
+        for (const auto &[field, name] : {std::pair{QPoint(668, 337), QStringLiteral("Ada")},
+                                          std::pair{QPoint(668, 382), QStringLiteral("Lin")}}) {
+            x.click(game.window(), game.at(field));
+            pause(400);
+            x.type(name);
             pause(400);
         }
+        x.click(game.window(), game.at(QPoint(668, 424)));
         pause(1000);
         game.mustSettle(1000);
         play(game, 6);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AudioPlayer.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class DeferredAudioPlayer;
+
+// The desktop's audio: Qt Multimedia, GStreamer and PulseAudio come in with
+// the audio module, which is loaded off the GUI thread at the first preload
+// or effect, not when the process starts. A game with sound off never loads
+// them. A player made while the module is loading plays once it is there.
+class ModuleAudioPlayerFactory final : public QObject, public AudioPlayerFactory
+{
+public:
+    // modulePaths: where the module may be, tried in order.
+    explicit ModuleAudioPlayerFactory(QStringList modulePaths = defaultModulePaths());
+    ~ModuleAudioPlayerFactory() override;
+
+    std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) override;
+    void preload(const QStringList &filePaths) override;
+
+    enum class State { NotLoaded, Loading, Loaded, Failed };
+    State state() const { return m_state; }
+    // Beside the program, and where the install layout puts it relative to the program.
+    static QStringList defaultModulePaths();
+
+private:
+    void startLoading();
+    void loaded(AudioPlayerFactory *factory, const QString &error);
+
+    QStringList m_modulePaths;
+    State m_state = State::NotLoaded;
+    std::thread m_loader;
+    std::unique_ptr<AudioPlayerFactory> m_factory;
+    QStringList m_pendingPreloads;
+    std::shared_ptr<std::vector<DeferredAudioPlayer *>> m_waiting = std::make_shared<std::vector<DeferredAudioPlayer *>>();
+    friend class DeferredAudioPlayer;
+};
