@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AlertQueue.h"
+#include "DesktopServices.h"
 #include "InstallViews.h"
 #include "MemoryGame.h"
 #include "NotificationCenter.h"
@@ -32,20 +33,6 @@
 #include <cstdlib>
 #include <utility>
 
-struct AppDelegate::Desktop
-{
-    ModuleAudioPlayerFactory audio; // loaded after the first frame, and only with sound on
-    SettingsStore settings;
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts{&scheduler};
-    DesktopUrlOpener urlOpener;
-    PicturesFolderLibrary photoLibrary{&settings};
-    // Last: destroyed after the game, whose destructor finishes the highscore
-    // writes still pending, and before what the jobs read.
-    ThreadPoolWorker worker;
-};
-
 // The game found through the main window's main view, as the panel reaches it.
 class AppDelegate::GameLink final : public HighscoreReloading
 {
@@ -72,32 +59,23 @@ constexpr int maximumWindowExtent = (1 << 24) - 1;
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
-    : QObject(parent), m_desktop(std::make_unique<Desktop>()), m_terminate(exitEventLoop)
+    : QObject(parent), m_desktop(std::make_unique<DesktopServices>()), m_services(m_desktop->services()),
+      m_terminate(exitEventLoop)
 {
-    m_services.settings = &m_desktop->settings;
-    m_services.notifications = &m_desktop->notifications;
-    m_services.scheduler = &m_desktop->scheduler;
-    m_services.alerts = &m_desktop->alerts;
-    m_services.urlOpener = &m_desktop->urlOpener;
-    m_services.audio = &m_desktop->audio;
-    m_services.photoLibrary = &m_desktop->photoLibrary;
-    m_services.worker = &m_desktop->worker;
-    m_desktop->photoLibrary.setAccessQuestion(
+    m_desktop->photoLibrary().setAccessQuestion(
         [this](std::function<void(std::optional<bool>)> answer) { askPhotoAccess(std::move(answer)); });
-    m_services.resourceDirectory = ResourceLocator::resourceDirectory();
-    m_services.applicationSupportDirectory = ResourceLocator::applicationSupportDirectory();
     // Jobs (the highscore file's first read) wait for the first frame, or at
     // most a moment in case no frame comes (a window started hidden).
-    m_desktop->worker.hold();
-    runAfterFirstFrame([this] { m_desktop->worker.release(); });
-    QTimer::singleShot(2000, this, [this] { m_desktop->worker.release(); });
+    m_desktop->worker().hold();
+    runAfterFirstFrame([this] { m_desktop->worker().release(); });
+    QTimer::singleShot(2000, this, [this] { m_desktop->worker().release(); });
     // The sound stack is loaded, the effects decoded and the audio device
     // opened after the first frame, while the player looks at the board: the
     // window does not wait for it, nor the first flip. With sound off it is
     // loaded only if sound is switched on.
     runAfterFirstFrame([this] {
         if (m_services.settings->integer(SettingsKeys::playSounds) == 1)
-            SoundEffects::preload(&m_desktop->audio, m_services.resourceDirectory);
+            SoundEffects::preload(&m_desktop->audio(), m_services.resourceDirectory);
     });
 }
 

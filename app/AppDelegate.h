@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class DesktopServices;
 class MemoryGame;
 class SoundEffects;
 class QQmlEngine;
@@ -89,7 +90,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Desktop;
     class GameLink;
 
     QQuickWindow *createWindow(const QString &file, const QVariantMap &properties);
@@ -109,7 +109,7 @@ private:
     void rememberNormalPosition();
     void frameMayHaveChanged();
 
-    std::unique_ptr<Desktop> m_desktop; // only when the delegate made the services
+    std::unique_ptr<DesktopServices> m_desktop; // only when the delegate made the services
     Services m_services;
     std::unique_ptr<MemoryGame> m_game;
     std::unique_ptr<GameLink> m_gameLink;

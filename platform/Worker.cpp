@@ -2,6 +2,8 @@
 
 #include <QThread>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <cerrno>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -74,4 +76,114 @@ void runAtBackgroundPriority()
     const int current = ::getpriority(PRIO_PROCESS, tid);
     if (errno == 0 && current < 5)
         ::setpriority(PRIO_PROCESS, tid, 5);
+}
+
+struct SerialWork::Job
+{
+    enum class State { Waiting, Running, Done };
+
+    std::function<void()> work;
+    std::function<void()> done;
+    std::mutex mutex;
+    std::condition_variable changed;
+    State state = State::Waiting;
+    bool abandoned = false; // finished at quit: no completion
+
+    // Whoever claims the job first runs it: the worker, or finishAll() at quit.
+    bool claim()
+    {
+        const std::lock_guard lock(mutex);
+        if (state != State::Waiting)
+            return false;
+        state = State::Running;
+        return true;
+    }
+    void runClaimed()
+    {
+        work();
+        const std::lock_guard lock(mutex);
+        state = State::Done;
+        changed.notify_all();
+    }
+    void waitUntilDone()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return state == State::Done; });
+    }
+};
+
+SerialWork::SerialWork(Worker *worker) : m_worker(worker), m_self(std::make_shared<SerialWork *>(this)) {}
+
+SerialWork::~SerialWork()
+{
+    finishAll();
+    *m_self = nullptr;
+}
+
+void SerialWork::run(std::function<void()> work, std::function<void()> done)
+{
+    if (!m_worker) {
+        work();
+        done();
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    job->done = std::move(done);
+    m_waiting.append(std::move(job));
+    if (!m_running)
+        startNext();
+}
+
+void SerialWork::startNext()
+{
+    if (m_running || m_waiting.isEmpty())
+        return;
+    m_running = m_waiting.takeFirst();
+    const std::shared_ptr<Job> job = m_running;
+    const std::weak_ptr<SerialWork *> self = m_self;
+    // The worker may call back at once (a manual worker does): nothing may
+    // follow this call that assumes the job is still running.
+    m_worker->run(
+        [job] {
+            const bool claimed = job->claim();
+            if (claimed)
+                job->runClaimed();
+            return claimed;
+        },
+        [job, self](bool) {
+            const std::shared_ptr<SerialWork *> serial = self.lock();
+            if (serial && *serial)
+                (*serial)->finished(job);
+        });
+}
+
+void SerialWork::finished(const std::shared_ptr<Job> &job)
+{
+    if (job != m_running)
+        return; // finished at quit already
+    m_running.reset();
+    if (!job->abandoned)
+        job->done();
+    startNext();
+}
+
+void SerialWork::finishAll()
+{
+    QList<std::shared_ptr<Job>> jobs = std::move(m_waiting);
+    m_waiting.clear();
+    if (m_running)
+        jobs.prepend(std::exchange(m_running, nullptr));
+    for (const std::shared_ptr<Job> &job : jobs) {
+        job->abandoned = true;
+        if (job->claim())
+            job->runClaimed();
+        else
+            job->waitUntilDone(); // the worker is in the middle of it
+    }
+}
+
+qsizetype SerialWork::pending() const
+{
+    return m_waiting.size() + (m_running ? 1 : 0);
 }

@@ -37,6 +37,39 @@ protected:
     virtual void submit(Job job) = 0;
 };
 
+// Jobs on a worker one after the other, in the order asked for: each starts
+// once the one before has finished and its completion has run. Without a
+// worker each job and its completion run at once on the calling thread.
+//
+// finishAll() is for quitting: it runs every job not yet done on the calling
+// thread, or waits for the one the worker is in the middle of, so that no
+// work is lost; the completions of those jobs are not called. The destructor
+// does the same.
+class SerialWork
+{
+public:
+    explicit SerialWork(Worker *worker);
+    ~SerialWork();
+    SerialWork(const SerialWork &) = delete;
+    SerialWork &operator=(const SerialWork &) = delete;
+
+    void run(std::function<void()> job, std::function<void()> done);
+    void finishAll();
+    // Jobs asked for and not finished yet.
+    qsizetype pending() const;
+
+private:
+    struct Job;
+    void startNext();
+    void finished(const std::shared_ptr<Job> &job);
+
+    Worker *m_worker;
+    QList<std::shared_ptr<Job>> m_waiting;
+    std::shared_ptr<Job> m_running;
+    // Cleared by the destructor; a completion that comes later finds it so.
+    std::shared_ptr<SerialWork *> m_self;
+};
+
 // The desktop worker: a thread pool of its own; completions are queued to the
 // thread the worker was made in and run after the current event. Destroying
 // it waits for the jobs already running and drops their completions.
