@@ -10,8 +10,6 @@
 #include <QSemaphore>
 #include <QtMath>
 #include <algorithm>
-#include <cstring>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,19 +19,15 @@ namespace {
 constexpr qint64 KiB = 1024;
 constexpr qint64 MiB = 1024 * KiB;
 
-// What one decode may allocate. A 12-megapixel photograph takes about 40 MB
-// as a progressive JPEG (its coefficients) and 84 MB as a PNG (the whole
-// picture and the cut-out square); 256 MB leaves room for 30-megapixel PNGs
-// (12 megapixels at 16 bits a channel) and progressive JPEGs of about 80.
+// What one JPEG decode may allocate. A 12-megapixel photograph takes about
+// 40 MB as a progressive JPEG (its coefficients); 256 MB leaves room for
+// progressive JPEGs of about 80 megapixels. Other formats are bounded by Qt's
+// allocation limit on each image (128 MB: 32 megapixels).
 constexpr qint64 decodeBudget = 256 * MiB;
 
 // Dealing decodes the pictures of a round side by side, one per core. Together
 // they never hold more than this: a decode waits until its share is free.
 constexpr qint64 sharedBudget = 512 * MiB;
-
-// Qt's own limit, on every single image a decoder allocates: the backstop for
-// the formats whose cost is not worked out below.
-constexpr int allocationLimitMB = 128;
 
 QSemaphore &sharedBudgetKiB()
 {
@@ -188,36 +182,6 @@ std::optional<JpegFrame> readJpegFrame(int fd)
     return frame;
 }
 
-struct PngHeader
-{
-    QSize size;
-    int bitDepth = 8;
-    int channels = 4;
-};
-
-std::optional<PngHeader> readPngHeader(int fd)
-{
-    quint8 bytes[29];
-    if (!readAt(fd, 0, bytes, sizeof(bytes)) || memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0
-        || memcmp(bytes + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    const quint32 width = bigEndian(bytes + 16, 4), height = bigEndian(bytes + 20, 4);
-    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
-        return std::nullopt;
-    PngHeader png;
-    png.size = QSize(int(width), int(height));
-    png.bitDepth = bytes[24];
-    switch (bytes[25]) {
-    case 0: png.channels = 1; break; // grey
-    case 2: png.channels = 3; break; // RGB
-    case 3: png.channels = 1; break; // palette
-    case 4: png.channels = 2; break; // grey and alpha
-    case 6: png.channels = 4; break; // RGBA
-    default: return std::nullopt;
-    }
-    return png;
-}
-
 // The scale Qt's JPEG decoder picks for a clip and a scaled size, as num / 8
 // or 1 / denominator, and the size of the image it allocates at that scale.
 QSize jpegDecodedSize(const QSize &stored, const QRect &clip, const QSize &scaled)
@@ -258,63 +222,46 @@ struct Cost
 Cost decodingCost(int fd, qint64 fileSize, const QByteArray &format, const QSize &stored, const QRect &clip,
                   const QSize &scaled)
 {
-    Cost cost;
     // The scaled picture, and its copy when turned upright.
     const qint64 finalImages = pixels(scaled.isValid() ? scaled : clip.isEmpty() ? stored : clip.size()) * 4 * 2;
-    if (format == "jpeg") {
-        const std::optional<JpegFrame> frame = readJpegFrame(fd);
-        if (!frame || frame->size.isEmpty())
-            return {Verdict::NotAPicture, 0};
-        const QSize decoded = jpegDecodedSize(frame->size, clip, scaled);
-        const int bytesPerPixel = frame->components == 1 ? 1 : 4;
-        cost.bytes = (frame->wholeImageCoefficients ? frame->coefficientBytes : 0)
-                     + pixels(decoded) * bytesPerPixel
-                     // a line of samples per component and block row, and the decoded line
-                     + qint64(frame->size.width()) * frame->components * 16 * 2
-                     + finalImages;
-        if (cost.bytes > decodeBudget)
-            return {Verdict::TooLarge, cost.bytes};
-        // Every block of a Huffman-coded picture takes at least one bit: a
-        // smaller file cannot hold the picture it claims (it is cut short, or
-        // made to look huge).
-        if (frame->huffman && fileSize < divideRoundingUp(frame->dataUnits, 8))
-            return {Verdict::NotAPicture, 0};
-        // Arithmetic coding has no such floor: a flat picture of any size fits
-        // in a few hundred bytes. Smooth content still takes more than a bit
-        // for every block or two (a sky-like gradient progressive at 4000 x
-        // 3000: 0.8 blocks a bit), so a file with less than a bit for sixteen
-        // blocks is all but flat; when it would make the decoder hold the
-        // coefficients of a large picture, it is refused rather than allowed
-        // to cost tens of megabytes for nothing to see.
-        if (!frame->huffman && frame->wholeImageCoefficients && frame->coefficientBytes >= 16 * MiB
-            && fileSize < divideRoundingUp(frame->dataUnits, 16 * 8))
-            return {Verdict::NotAPicture, 0};
-    } else if (format == "png") {
-        const std::optional<PngHeader> png = readPngHeader(fd);
-        if (!png)
-            return {Verdict::NotAPicture, 0};
-        // Decoded whole, then cut: both at four bytes a pixel, eight for 16 bits a channel.
-        const qint64 rowBytes = 1 + divideRoundingUp(qint64(png->size.width()) * png->channels * png->bitDepth, 8);
-        const int bytesPerPixel = png->bitDepth == 16 ? 8 : 4;
-        cost.bytes = (pixels(png->size) + pixels(clip.isEmpty() ? png->size : clip.size())) * bytesPerPixel
-                     + rowBytes * 2 + finalImages;
-        if (cost.bytes > decodeBudget)
-            return {Verdict::TooLarge, cost.bytes};
-        // Deflate packs at most 258 bytes into two bits: a smaller file cannot
-        // hold the picture it claims.
-        if (fileSize * 1032 < rowBytes * png->size.height() - 1)
-            return {Verdict::NotAPicture, 0};
-    } else if (stored.isValid()) {
-        // Any other format: decoded whole at four bytes a pixel, then cut.
-        cost.bytes = (pixels(stored) + pixels(clip.isEmpty() ? stored : clip.size())) * 4 + finalImages;
-    } else {
-        // Its size is known only once decoded; Qt's limit bounds each image.
-        cost.bytes = qint64(allocationLimitMB) * MiB;
-        return cost;
+    if (format != "jpeg") {
+        // Qt's allocation limit on each image refuses these where the budget
+        // would; the size the reader tells says so before anything is read.
+        const qint64 whole = pixels(stored) * 4;
+        if (whole > qint64(QImageReader::allocationLimit()) * MiB)
+            return {Verdict::TooLarge, whole};
+        return {Verdict::Decode, whole + pixels(clip.isEmpty() ? stored : clip.size()) * 4 + finalImages};
     }
-    if (cost.bytes > decodeBudget)
-        cost.verdict = Verdict::TooLarge;
-    return cost;
+    // Qt bounds the image a JPEG decodes to, not the coefficients a
+    // progressive or arithmetic-coded one holds meanwhile: the header tells.
+    const std::optional<JpegFrame> frame = readJpegFrame(fd);
+    if (!frame || frame->size.isEmpty())
+        return {Verdict::NotAPicture, 0};
+    const QSize decoded = jpegDecodedSize(frame->size, clip, scaled);
+    const int bytesPerPixel = frame->components == 1 ? 1 : 4;
+    const qint64 bytes = (frame->wholeImageCoefficients ? frame->coefficientBytes : 0)
+                         + pixels(decoded) * bytesPerPixel
+                         // a line of samples per component and block row, and the decoded line
+                         + qint64(frame->size.width()) * frame->components * 16 * 2
+                         + finalImages;
+    if (bytes > decodeBudget)
+        return {Verdict::TooLarge, bytes};
+    // Every block of a Huffman-coded picture takes at least one bit: a
+    // smaller file cannot hold the picture it claims (it is cut short, or
+    // made to look huge).
+    if (frame->huffman && fileSize < divideRoundingUp(frame->dataUnits, 8))
+        return {Verdict::NotAPicture, 0};
+    // Arithmetic coding has no such floor: a flat picture of any size fits
+    // in a few hundred bytes. Smooth content still takes more than a bit
+    // for every block or two (a sky-like gradient progressive at 4000 x
+    // 3000: 0.8 blocks a bit), so a file with less than a bit for sixteen
+    // blocks is all but flat; when it would make the decoder hold the
+    // coefficients of a large picture, it is refused rather than allowed
+    // to cost tens of megabytes for nothing to see.
+    if (!frame->huffman && frame->wholeImageCoefficients && frame->coefficientBytes >= 16 * MiB
+        && fileSize < divideRoundingUp(frame->dataUnits, 16 * 8))
+        return {Verdict::NotAPicture, 0};
+    return {Verdict::Decode, bytes};
 }
 
 } // namespace
@@ -342,9 +289,6 @@ QImage cropToFill(const QImage &picture, const QSize &target)
 
 QImage decodePictureToFill(const QString &path, const QSize &target)
 {
-    static std::once_flag limitSet;
-    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(allocationLimitMB); });
-
     // Only a regular file, reached through links or not: a directory listing
     // lets links to pipes and devices through. Opened by the bytes of its
     // name, so that a name that is not UTF-8 still opens.
