@@ -9,6 +9,7 @@
 //                    frames swapped,
 // against the floor: the same files decoded to card size on the same number
 // of threads, in the same process, alternating with the deals.
+#include "DesktopServices.h"
 #include "Rebuild.h"
 
 #include "AlertQueue.h"
@@ -92,27 +93,18 @@ int runRebuild(int &argc, char **argv, bool photos, const QString &resources, co
     chooseRenderer(); // as the game does
 
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    DesktopServices desktop({dir.filePath(QStringLiteral("settings.ini")), picturesFolder, resources, dir.path()});
+    Services services = desktop.services();
+    services.urlOpener = nullptr;
+    services.audio = nullptr;
+    SettingsStore &settings = *services.settings;
+    PicturesFolderLibrary &library = desktop.photoLibrary();
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
     settings.setInteger(SettingsKeys::amountRounds, 1000);
     settings.setInteger(SettingsKeys::playSounds, 0);
     settings.setString(SettingsKeys::cardDeck, photos ? photoLibraryDeck : defaultCardDeck);
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    PicturesFolderLibrary library(&settings, picturesFolder);
     settings.setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
-    ThreadPoolWorker worker;
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.resourceDirectory = resources;
-    services.applicationSupportDirectory = dir.path();
-    services.photoLibrary = &library;
-    services.worker = &worker;
     MemoryGame game(services);
 
     QStringList files;

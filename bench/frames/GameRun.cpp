@@ -15,6 +15,7 @@
 // Stall: the longest gap between ticks of a 1 ms timer on the GUI thread.
 // Tap latency: from the XTest release of a tap on a face-down card to the
 // first frame swapped after the model turned that card.
+#include "DesktopServices.h"
 #include "GameRun.h"
 
 #include "AlertQueue.h"
@@ -182,30 +183,17 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
     chooseRenderer();
 
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    DesktopServices desktop({dir.filePath(QStringLiteral("settings.ini")), dir.filePath(QStringLiteral("Pictures")),
+                             options.resources, dir.path()});
+    Services services = desktop.services();
+    services.audio = &audio;
+    SettingsStore &settings = *services.settings;
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
     settings.setInteger(SettingsKeys::amountRounds, options.rounds);
     settings.setInteger(SettingsKeys::playSounds, 1);
     settings.setInteger(SettingsKeys::launchInFullscreen, 0);
     settings.setString(SettingsKeys::cardDeck, defaultCardDeck);
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    DesktopUrlOpener urlOpener;
-    PicturesFolderLibrary photoLibrary(&settings, dir.filePath(QStringLiteral("Pictures")));
-    ThreadPoolWorker worker;
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.urlOpener = &urlOpener;
-    services.audio = &audio;
-    services.photoLibrary = &photoLibrary;
-    services.worker = &worker;
-    services.resourceDirectory = options.resources;
-    services.applicationSupportDirectory = dir.path();
     SoundEffects::preload(&audio, options.resources); // as the game does while its window comes up
 
     Pointer pointer;

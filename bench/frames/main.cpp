@@ -15,6 +15,7 @@
 //   bench_frames [--moves N] [--resources DIR] [--no-sound] [--no-preload]
 //   bench_frames --game [--rounds N] [--resources DIR]   the whole game by X input (GameRun.cpp)
 // With BENCH_FRAMES_TRACE set, every frame of more than 20 ms of work is listed.
+#include "DesktopServices.h"
 #include "BenchSupport.h"
 #include "AlertQueue.h"
 #include "GameRun.h"
@@ -144,25 +145,19 @@ int main(int argc, char *argv[])
     Localization::install();
 
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
+    // The deal runs off the GUI thread, on the desktop's worker, as in the game.
+    DesktopServices desktop({dir.filePath(QStringLiteral("settings.ini")), dir.filePath(QStringLiteral("Pictures")), resources,
+                             dir.path()});
+    Services services = desktop.services();
+    services.urlOpener = nullptr;
+    services.photoLibrary = nullptr;
+    services.audio = &audio;
+    SettingsStore &settings = *services.settings;
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::amountCards, 6);
     settings.setInteger(SettingsKeys::amountRounds, 2); // the last stage plays both to their end
     settings.setInteger(SettingsKeys::playSounds, sound ? 1 : 0);
     settings.setString(SettingsKeys::cardDeck, QStringLiteral("Cyberpunk"));
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.resourceDirectory = resources;
-    services.applicationSupportDirectory = dir.path();
-    services.audio = &audio;
-    ThreadPoolWorker worker; // the deal runs off the GUI thread, as in the game
-    services.worker = &worker;
     if (sound && preload)
         SoundEffects::preload(&audio, resources);
     MemoryGame game(services);

@@ -16,6 +16,7 @@
 //       the resident memory once the lists show the result:
 //       RESULT rss_after_game_<LABEL>_mb
 // Everything else prints RESULT lines as well.
+#include "BenchServices.h"
 #include "AlertQueue.h"
 #include "AppDelegate.h"
 #include "HighscoreJson.h"
@@ -56,16 +57,6 @@ namespace {
 
 using bench::median;
 
-class NoOpener final : public UrlOpener
-{
-public:
-    bool open(const QUrl &) override
-    {
-        ++opened;
-        return true;
-    }
-    int opened = 0;
-};
 
 // A plausible history: every layout, a few round counts, both modes.
 QList<HighscoreEntry> history(int count)
@@ -114,8 +105,11 @@ void runUntil(const std::function<bool()> &done)
 struct Bench
 {
     explicit Bench(const QString &folder, Worker *worker)
-        : settings(folder + QStringLiteral("/settings.ini"))
+        : desktop(bench::inFolder(folder, QStringLiteral("settings.ini"), folder + QStringLiteral("/resources"),
+                           folder + QStringLiteral("/support"))),
+          services(bench::quietServices(desktop, worker))
     {
+        SettingsStore &settings = *services.settings;
         const QString deck = folder + QStringLiteral("/resources/Cards/Bench");
         QDir().mkpath(deck);
         for (int i = 0; i < 8; ++i) {
@@ -128,21 +122,10 @@ struct Bench
         settings.setInteger(SettingsKeys::amountCards, 1);
         settings.setInteger(SettingsKeys::amountRounds, 1);
         settings.setInteger(SettingsKeys::playSounds, 0);
-        services.settings = &settings;
-        services.notifications = &notifications;
-        services.scheduler = &scheduler;
-        services.alerts = &alerts;
-        services.urlOpener = &opener;
-        services.worker = worker;
-        services.resourceDirectory = folder + QStringLiteral("/resources");
-        services.applicationSupportDirectory = folder + QStringLiteral("/support");
     }
-    SettingsStore settings;
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts{&scheduler};
-    NoOpener opener;
+    DesktopServices desktop;
     Services services;
+    bench::NoOpener &opener = bench::noOpener();
 };
 
 // Plays a solo game to its end, and returns the longest stall from the last
@@ -197,20 +180,10 @@ struct Launch
 // The delegate's launch in a fresh settings folder, to the main window's first frame.
 Launch launch(const QString &folder, const QString &support, Worker *worker, bool listsToCome)
 {
-    SettingsStore settings(folder + QStringLiteral("/launch-settings.ini"));
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    NoOpener opener;
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.urlOpener = &opener;
-    services.worker = worker;
-    services.resourceDirectory = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
-    services.applicationSupportDirectory = support;
+    DesktopServices desktop(
+        bench::inFolder(folder, QStringLiteral("launch-settings.ini"), QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR), support));
+    const Services services = bench::quietServices(desktop, worker);
+    SettingsStore &settings = *services.settings;
     settings.setInteger(SettingsKeys::playSounds, 0);
 
     Launch result;
@@ -259,21 +232,10 @@ qint64 residentKB()
 int residentAfterGame(const QString &label, const QString &support)
 {
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath(QStringLiteral("settings.ini")));
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    NoOpener opener;
-    ThreadPoolWorker worker;
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.urlOpener = &opener;
-    services.worker = &worker;
-    services.resourceDirectory = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
-    services.applicationSupportDirectory = support;
+    DesktopServices desktop(
+        bench::inFolder(dir.path(), QStringLiteral("settings.ini"), QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR), support));
+    const Services services = bench::quietServices(desktop, &desktop.worker());
+    SettingsStore &settings = *services.settings;
     createDefaultSettings(settings);
     settings.setInteger(SettingsKeys::playSounds, 0);
     settings.setInteger(SettingsKeys::amountCards, 1);
@@ -360,18 +322,9 @@ int main(int argc, char *argv[])
 
     for (int count : {100, 10'000, 100'000}) {
         const int runs = count >= 100'000 ? 5 : 15;
-        SettingsStore settings(dir.path() + QStringLiteral("/settings.ini"));
-        NotificationCenter notifications;
-        QtScheduler scheduler;
-        AlertQueue alerts(&scheduler);
-        NoOpener opener;
-        Services services;
-        services.settings = &settings;
-        services.notifications = &notifications;
-        services.scheduler = &scheduler;
-        services.alerts = &alerts;
-        services.urlOpener = &opener;
-        services.applicationSupportDirectory = support;
+        DesktopServices desktop(bench::inFolder(dir.path(), QStringLiteral("settings.ini"), QString(), support));
+        Services services = bench::quietServices(desktop, nullptr);
+        services.resourceDirectory.clear();
 
         const HighscoreStore store(support);
         if (!store.write(history(count)))

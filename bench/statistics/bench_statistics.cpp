@@ -7,6 +7,7 @@
 //    stall meanwhile, at 0 and at 100,000 records. Each a fresh launch; the
 //    main window is up before the clock starts.
 // Every figure is the median of several runs; the stall's maximum is printed too.
+#include "BenchServices.h"
 #include "AlertQueue.h"
 #include "AppDelegate.h"
 #include "BenchSupport.h"
@@ -42,12 +43,6 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 namespace {
 
 using bench::median;
-
-class NoOpener final : public UrlOpener
-{
-public:
-    bool open(const QUrl &) override { return true; }
-};
 
 // Years of evenings: most games solo on the smallest board, the rest on every
 // board and a few round counts, a quarter 1 vs 1 between ten names.
@@ -102,20 +97,10 @@ struct Open
 // the first frame drawn after its figures came.
 Open openStatistics(const QString &folder, const QString &support, Worker *worker, StallMeter &meter)
 {
-    SettingsStore settings(folder + QStringLiteral("/settings.ini"));
-    NotificationCenter notifications;
-    QtScheduler scheduler;
-    AlertQueue alerts(&scheduler);
-    NoOpener opener;
-    Services services;
-    services.settings = &settings;
-    services.notifications = &notifications;
-    services.scheduler = &scheduler;
-    services.alerts = &alerts;
-    services.urlOpener = &opener;
-    services.worker = worker;
-    services.resourceDirectory = QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR);
-    services.applicationSupportDirectory = support;
+    DesktopServices desktop(
+        bench::inFolder(folder, QStringLiteral("settings.ini"), QStringLiteral(VENDRALO_BUILD_RESOURCE_DIR), support));
+    const Services services = bench::quietServices(desktop, worker);
+    SettingsStore &settings = *services.settings;
     settings.setInteger(SettingsKeys::playSounds, 0);
     settings.setInteger(SettingsKeys::amountCards, 1);
     settings.setInteger(SettingsKeys::amountRounds, 1);
