@@ -57,7 +57,6 @@ namespace {
 
 using bench::median;
 
-
 // A plausible history: every layout, a few round counts, both modes.
 QList<HighscoreEntry> history(int count)
 {

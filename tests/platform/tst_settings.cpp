@@ -35,6 +35,7 @@ private slots:
     void specialItemAtTheSettingsPath();
     void fileAtTheSizeBound_data();
     void fileAtTheSizeBound();
+    void pipeInPlaceOfTheFileLater();
     void changesOfAnotherStoreAreSeen();
     void changesReachTheFile_data();
     void changesReachTheFile();
@@ -426,6 +427,33 @@ void SettingsTest::fileAtTheSizeBound()
     } else {
         QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
     }
+}
+
+// The file is replaced by a pipe while the game runs, right after a change:
+// neither QSettings' own sync from the event loop nor the next read opens it,
+// and what the session set stays in effect.
+void SettingsTest::pipeInPlaceOfTheFileLater()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    ConsoleRecorder console;
+    SettingsStore store(path);
+    store.setInteger(SettingsKeys::amountCards, 3);
+    QVERIFY(QFile::remove(path));
+    const QString made = SpecialFiles::make(SpecialFiles::Kind::Pipe, path, dir.path());
+    if (SpecialFiles::unavailable(made))
+        QSKIP(qPrintable(made));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const HangWatchdog watchdog(std::chrono::minutes(1), [&] { SpecialFiles::releasePipes({path}); });
+    QCoreApplication::processEvents();
+    QCOMPARE(store.integer(SettingsKeys::amountCards), 3);
+    store.setInteger(SettingsKeys::amountRounds, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(store.integer(SettingsKeys::amountRounds), 2);
+    QVERIFY2(!watchdog.fired(), "the settings store waited on its file");
+    QCOMPARE(console.lines, QStringList{QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: keine reguläre Datei. "
+                                                       "Die Einstellungen gelten nur bis zum Beenden.").arg(path)});
+    QCOMPARE(SpecialFiles::describe(path), QStringLiteral("pipe"));
 }
 
 // Two stores on one file, as two processes of the game have: a change made
