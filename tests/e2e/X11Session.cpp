@@ -299,6 +299,11 @@ QImage X11Session::grab(Window window) const
     return image;
 }
 
+Window X11Session::rootWindow() const
+{
+    return DefaultRootWindow(m_display);
+}
+
 void X11Session::watchStartupMessages()
 {
     // The messages go to the root window's clients that take its property changes.

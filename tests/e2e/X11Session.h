@@ -34,6 +34,8 @@ public:
     bool startWindowManager(QString *error);
     bool windowManagerRuns() const;
     QString displayName() const { return m_displayName; }
+    // The root window: the whole screen, for grabs and clicks in screen coordinates.
+    Window rootWindow() const;
     Display *display() const { return m_display; }
 
     // Mapped windows that belong to the process (by _NET_WM_PID), outermost first.
