@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The knock line's start, without its line feed.
-constexpr QByteArrayView knockStart(InstanceClaim::knock, sizeof(InstanceClaim::knock) - 2);
+const QByteArrayView knockStart(InstanceClaim::knock, sizeof(InstanceClaim::knock) - 2);
 constexpr char xdgActivationTokenName[] = "xdg-activation-token";
 constexpr char startupIdName[] = "desktop-startup-id";
 constexpr qsizetype longestAnswer = 16;
