@@ -372,10 +372,10 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(dealt(), 20000);
 
-        // Space turns the focused card, the board's first. (A click sent
-        // through XTest does not reach the game under weston's X11 back end on
-        // these machines, while the same from another X client does; the
-        // pointer is covered under X11 by the other end-to-end tests.)
+        // Space turns the focused card, the board's first. (Clicks sent
+        // through XTest reach the game under weston's X11 back end only now and
+        // then, and once lost they stay lost; the pointer is covered under X11
+        // by the other end-to-end tests.)
         const auto turned = [&] {
             for (int look = 0; look < 20; ++look) {
                 qint64 backs = 0;
