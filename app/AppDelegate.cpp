@@ -31,7 +31,43 @@
 #include <xcb/xcb.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// onlyIfExists: NONE when no client (a window manager) has made the atom.
+xcb_atom_t atom(xcb_connection_t *connection, const char *name, bool onlyIfExists = false)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, onlyIfExists, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+} // namespace
+
+QByteArray startupRemoveMessage(const QByteArray &startupId)
+{
+    // A value is quoted and its quotes and backslashes escaped, as the
+    // protocol asks; the tokens that arrive hold no spaces.
+    QByteArray quoted;
+    for (const char c : startupId) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return "remove: ID=\"" + quoted + '"';
+}
 
 // The game found through the main window's main view, as the panel reaches it.
 class AppDelegate::GameLink final : public HighscoreReloading
@@ -360,39 +396,56 @@ void AppDelegate::applicationWillTerminate()
     m_services.settings->setInteger(SettingsKeys::gameIsActive, 0);
 }
 
-void AppDelegate::bringToFront()
+bool AppDelegate::bringToFront(const QByteArray &xdgActivationToken, const QByteArray &startupId)
 {
     if (!m_window)
-        return; // still launching: the window comes to the front when it is shown
+        return true; // still launching: the window comes to the front when it is shown
     if (m_window->windowStates() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
     // Not show(): it is showNormal(), which would end full screen.
     m_window->raise();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return askCompositorToActivate(m_window, xdgActivationToken);
     // With a window manager, this is its _NET_ACTIVE_WINDOW request.
     m_window->requestActivate();
-    askWindowManagerToActivate(m_window);
+    const bool asked = askWindowManagerToActivate(m_window);
+    endStartupNotification(m_window, startupId);
+    return asked;
 }
 
-void AppDelegate::askWindowManagerToActivate(QWindow *window)
+bool AppDelegate::askCompositorToActivate(QWindow *window, const QByteArray &token)
+{
+    // A compositor activates a window only with a token of the user's action,
+    // here the later launch's. Qt's xdg-shell hands the compositor the token it
+    // finds in the environment when it is asked to activate and then removes
+    // it; a token still there afterwards was not used: the compositor offers
+    // no activation.
+    if (token.isEmpty()) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        window->requestActivate();
+        return false;
+    }
+    qputenv("XDG_ACTIVATION_TOKEN", token);
+    window->requestActivate();
+    const bool asked = !qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    // Never left behind for a later request it does not belong to.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    return asked;
+}
+
+bool AppDelegate::askWindowManagerToActivate(QWindow *window)
 {
     // Qt asks as an application, with the time of the last event it saw, and a
     // window manager weighs that against the user's input elsewhere since: the
     // request may be refused and the title only flash. A later launch is the
     // user asking for the game, so say so, as a taskbar does.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
-        return;
-    static constexpr char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t *reply
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    if (!reply)
-        return;
-    const xcb_atom_t activeWindow = reply->atom;
-    free(reply);
+        return false;
+    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW", true);
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (activeWindow == XCB_ATOM_NONE || !screen)
-        return;
+        return false;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -403,6 +456,37 @@ void AppDelegate::askWindowManagerToActivate(QWindow *window)
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+    return true;
+}
+
+void AppDelegate::endStartupNotification(QWindow *window, const QByteArray &startupId)
+{
+    // The launcher that started the later launch shows a busy cursor until a
+    // window answers its startup id: the game's window does, with the
+    // startup-notification protocol's "remove" message, sent to the root
+    // window in pieces of 20 bytes, the first of them marked as the beginning.
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || startupId.isEmpty())
+        return;
+    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE || !screen)
+        return;
+    QByteArray message = startupRemoveMessage(startupId);
+    message.append('\0'); // the end of the message
+    for (qsizetype at = 0; at < message.size(); at += 20) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = static_cast<xcb_window_t>(window->winId());
+        event.type = at == 0 ? begin : more;
+        const QByteArray piece = message.mid(at, 20);
+        std::memcpy(event.data.data8, piece.constData(), size_t(piece.size()));
+        xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char *>(&event));
+    }
     xcb_flush(connection);
 }
 

@@ -20,6 +20,9 @@ class SoundEffects;
 class QQmlEngine;
 class StatisticsModel;
 
+// The startup-notification message that ends the startup of startupId.
+QByteArray startupRemoveMessage(const QByteArray &startupId);
+
 // The game's one main window, the preferences and the statistics window: start-up, window size
 // per layout, full screen, closing and termination.
 class AppDelegate : public QObject, public PreferencesDelegate
@@ -51,8 +54,13 @@ public:
     bool windowShouldClose();
     void applicationWillTerminate();
     // Another launch asked for the game: its main window comes to the front,
-    // out of the dock if it was minimised, in the state it had before.
-    void bringToFront();
+    // out of the dock if it was minimised, in the state it had before. The
+    // later launch's tokens let the desktop tell that the user asked for it
+    // (Wayland's xdg-activation token, X11's startup id), and the startup id
+    // ends that launch's startup notification. True when the window manager
+    // or compositor was asked to activate the window (or will be, once the
+    // launch shows it); false when there is no way to ask.
+    bool bringToFront(const QByteArray &xdgActivationToken = {}, const QByteArray &startupId = {});
     void updateWindowSizeForCurrentLayout() override;
     HighscoreReloading *mainWindowGame() override;
 
@@ -103,7 +111,9 @@ private:
     void placeFrame(QQuickWindow *window, QSize contentSize, const std::function<QPoint(QRect area, QSize frame)> &frameAt);
     // Full screen entered or left, by the game or by the window manager.
     void followWindowState(Qt::WindowStates states);
-    static void askWindowManagerToActivate(QWindow *window);
+    static bool askWindowManagerToActivate(QWindow *window);
+    static bool askCompositorToActivate(QWindow *window, const QByteArray &token);
+    static void endStartupNotification(QWindow *window, const QByteArray &startupId);
     void askFullScreenOnce();
     void liftSizeLimits();
     void rememberNormalPosition();

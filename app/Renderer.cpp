@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 
 namespace {
@@ -15,12 +17,28 @@ bool hasGraphicsDevice()
         || QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
 }
 
+// On Wayland the software renderer repaints only what changed into a window
+// buffer that Qt's Wayland backing store replaces with a blank one whenever
+// the window's decoration comes or goes (leaving full screen): everything that
+// did not change stays black. OpenGL draws every frame whole, so it is the
+// renderer there, as long as the compositor gives the game a context at all.
+bool openGlWorksHere()
+{
+    QOpenGLContext context;
+    return context.create();
+}
+
 } // namespace
 
 void chooseRenderer()
 {
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return; // the user's choice
-    if (!hasGraphicsDevice())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (hasGraphicsDevice())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && openGlWorksHere()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        return;
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

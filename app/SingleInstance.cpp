@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <cstdlib>
@@ -24,8 +25,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr qsizetype knockSize = sizeof(InstanceClaim::knock) - 1;
-constexpr qsizetype answerSize = sizeof(InstanceClaim::answer) - 1;
+// The knock line's start, without its line feed.
+const QByteArrayView knockStart(InstanceClaim::knock, sizeof(InstanceClaim::knock) - 2);
+constexpr char xdgActivationTokenName[] = "xdg-activation-token";
+constexpr char startupIdName[] = "desktop-startup-id";
+constexpr qsizetype longestAnswer = 16;
 // A peer that connects and says nothing is dropped after this long.
 constexpr int idleMilliseconds = 5000;
 // Knocks answered at the same time; more are refused.
@@ -116,10 +120,10 @@ int remainingMilliseconds(Clock::time_point deadline)
     return left > 0 ? int(left) : 0;
 }
 
-enum class KnockResult { Answered, NoAnswer };
+enum class KnockResult { Activated, Shown, NoAnswer };
 
-// Knocks on the running game's socket and waits for its answer until deadline.
-KnockResult knockOn(const SocketAddress &address, Clock::time_point deadline)
+// Knocks on the running game's socket with the knock and waits for its answer until deadline.
+KnockResult knockOn(const SocketAddress &address, const QByteArray &knock, Clock::time_point deadline)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -132,27 +136,34 @@ KnockResult knockOn(const SocketAddress &address, Clock::time_point deadline)
     // its way out. A full backlog (EAGAIN) is tried again as well.
     if (::connect(fd, address.get(), address.size()) != 0 || !samePeerUser(fd))
         return done(KnockResult::NoAnswer);
-    if (::send(fd, InstanceClaim::knock, knockSize, MSG_NOSIGNAL) != knockSize)
+    // Far below the socket's buffer: the knock goes in one piece.
+    if (::send(fd, knock.constData(), size_t(knock.size()), MSG_NOSIGNAL) != knock.size())
         return done(KnockResult::NoAnswer);
 
-    char reply[answerSize];
+    char reply[longestAnswer];
     qsizetype got = 0;
-    while (got < answerSize) {
+    while (got == 0 || reply[got - 1] != '\n') {
+        if (got == longestAnswer)
+            return done(KnockResult::NoAnswer);
         pollfd ready{fd, POLLIN, 0};
         const int waited = ::poll(&ready, 1, remainingMilliseconds(deadline));
         if (waited < 0 && errno == EINTR)
             continue;
         if (waited <= 0)
             return done(KnockResult::NoAnswer);
-        const ssize_t n = ::recv(fd, reply + got, answerSize - got, 0);
+        const ssize_t n = ::recv(fd, reply + got, size_t(longestAnswer - got), 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0)
             return done(KnockResult::NoAnswer); // closed without the answer
         got += n;
     }
-    return done(std::memcmp(reply, InstanceClaim::answer, answerSize) == 0 ? KnockResult::Answered
-                                                                            : KnockResult::NoAnswer);
+    const QByteArrayView line(reply, got);
+    if (line == QByteArrayView(InstanceClaim::answer))
+        return done(KnockResult::Activated);
+    if (line == QByteArrayView(InstanceClaim::answerWithoutActivation))
+        return done(KnockResult::Shown);
+    return done(KnockResult::NoAnswer);
 }
 
 void pause(std::chrono::milliseconds time)
@@ -162,6 +173,34 @@ void pause(std::chrono::milliseconds time)
 }
 
 } // namespace
+
+bool ActivationTokens::isValidToken(QByteArrayView token)
+{
+    if (token.isEmpty() || token.size() > maximumTokenSize)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+ActivationTokens ActivationTokens::fromEnvironment()
+{
+    const auto valid = [](const char *name) {
+        const QByteArray token = qgetenv(name);
+        return isValidToken(token) ? token : QByteArray();
+    };
+    return {valid("XDG_ACTIVATION_TOKEN"), valid("DESKTOP_STARTUP_ID")};
+}
+
+QByteArray InstanceClaim::knockWith(const ActivationTokens &tokens)
+{
+    QByteArray line = knockStart.toByteArray();
+    const auto add = [&line](const char *name, const QByteArray &token) {
+        if (ActivationTokens::isValidToken(token))
+            line += ' ' + QByteArray(name) + '=' + token;
+    };
+    add(xdgActivationTokenName, tokens.xdgActivationToken);
+    add(startupIdName, tokens.startupId);
+    return line + '\n';
+}
 
 QString InstanceClaim::runtimeFolder()
 {
@@ -194,7 +233,8 @@ QString InstanceClaim::runtimeFolder()
     return isPrivateFolder(folder) && onlyThisUserCanMove(folder) ? QFile::decodeName(folder) : QString();
 }
 
-InstanceClaim::InstanceClaim(const QString &folder, std::chrono::milliseconds patience)
+InstanceClaim::InstanceClaim(const QString &folder, std::chrono::milliseconds patience,
+                             const ActivationTokens &tokens)
 {
     const auto deadline = Clock::now() + patience;
     if (folder.isEmpty() || !isPrivateFolder(QFile::encodeName(folder))) {
@@ -234,8 +274,10 @@ InstanceClaim::InstanceClaim(const QString &folder, std::chrono::milliseconds pa
             release();
             return;
         }
-        if (knockOn(address, deadline) == KnockResult::Answered) {
+        const KnockResult knocked = knockOn(address, knockWith(tokens), deadline);
+        if (knocked != KnockResult::NoAnswer) {
             m_role = Role::Knocked;
+            m_activated = knocked == KnockResult::Activated;
             release();
             return;
         }
@@ -330,27 +372,61 @@ void KnockListener::take(QLocalSocket *socket)
     ++m_open;
     connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    socket->setReadBufferSize(knockSize);
+    socket->setReadBufferSize(InstanceClaim::maximumKnockSize);
     QTimer::singleShot(idleMilliseconds, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });
 
-    // What arrives is read as a fixed number of bytes and compared, nothing more.
+    // One bounded line, dropped as soon as it cannot be a knock.
     auto received = std::make_shared<QByteArray>();
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
-        if (received->size() >= knockSize)
-            return;
-        received->append(socket->read(knockSize - received->size()));
-        if (received->size() < knockSize)
-            return;
-        if (*received != QByteArrayView(InstanceClaim::knock, knockSize)) {
+        if (received->endsWith('\n'))
+            return; // answered; whatever follows is not read
+        const qsizetype before = received->size();
+        received->append(socket->read(InstanceClaim::maximumKnockSize - before));
+        const qsizetype end = received->indexOf('\n', before);
+        const QByteArrayView start = QByteArrayView(*received).first(std::min(received->size(), knockStart.size()));
+        if (!knockStart.startsWith(start) || (end < 0 && received->size() >= InstanceClaim::maximumKnockSize)) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        emit activationRequested();
-        socket->write(InstanceClaim::answer, answerSize);
+        if (end < 0)
+            return;
+        received->truncate(end + 1);
+        const std::optional<ActivationTokens> tokens = parseKnock(QByteArrayView(*received).chopped(1));
+        if (!tokens) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        emit activationRequested(*tokens);
+        const bool asked = m_activation ? m_activation(*tokens) : true;
+        socket->write(asked ? InstanceClaim::answer : InstanceClaim::answerWithoutActivation);
         socket->disconnectFromServer();
     });
+}
+
+std::optional<ActivationTokens> KnockListener::parseKnock(QByteArrayView line)
+{
+    if (!line.startsWith(knockStart))
+        return std::nullopt;
+    line = line.sliced(knockStart.size());
+    if (!line.isEmpty() && !line.startsWith(' '))
+        return std::nullopt; // another word that begins like the knock
+    ActivationTokens tokens;
+    for (const QByteArrayView field : QByteArray::fromRawData(line.data(), line.size()).split(' ')) {
+        const qsizetype equals = field.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QByteArrayView name = field.first(equals), token = field.sliced(equals + 1);
+        if (!ActivationTokens::isValidToken(token))
+            continue;
+        if (name == QByteArrayView(xdgActivationTokenName) && tokens.xdgActivationToken.isEmpty())
+            tokens.xdgActivationToken = token.toByteArray();
+        else if (name == QByteArrayView(startupIdName) && tokens.startupId.isEmpty())
+            tokens.startupId = token.toByteArray();
+    }
+    return tokens;
 }

@@ -82,7 +82,10 @@ int main(int argc, char *argv[])
     InstanceClaim instance;
     switch (instance.role()) {
     case InstanceClaim::Role::Knocked:
-        std::puts("Vendralo läuft bereits; sein Fenster kommt nach vorne");
+        // Said only when the running game could ask the desktop for its window.
+        std::puts(instance.activated() ? "Vendralo läuft bereits; sein Fenster kommt nach vorne"
+                                       : "Vendralo läuft bereits; die Arbeitsumgebung lässt sein Fenster "
+                                         "nicht nach vorne holen");
         return 0;
     case InstanceClaim::Role::Unanswered:
         std::puts(instance.problem().toUtf8().constData());
@@ -112,7 +115,9 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     KnockListener knocks(instance);
-    QObject::connect(&knocks, &KnockListener::activationRequested, &delegate, &AppDelegate::bringToFront);
+    knocks.setActivation([&delegate](const ActivationTokens &tokens) {
+        return delegate.bringToFront(tokens.xdgActivationToken, tokens.startupId);
+    });
     if (!delegate.applicationDidFinishLaunching())
         return 1;
     return app.exec();

@@ -9,7 +9,9 @@
 #include <QImageReader>
 #include <QSemaphore>
 #include <QtMath>
+#include <libheif/heif.h>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -264,6 +266,125 @@ Cost decodingCost(int fd, qint64 fileSize, const QByteArray &format, const QSize
     return {Verdict::Decode, bytes};
 }
 
+// HEIF (HEIC, what phones write): Qt has no decoder for it on Debian, so
+// libheif decodes it. The file's boxes tell the picture's size before any
+// pixel is decoded, so the same budget applies; HEVC decodes only at full
+// size, so the cut and the scaling come after, without a copy of the whole.
+bool isHeif(int fd)
+{
+    quint8 head[32];
+    if (!readAt(fd, 0, head, sizeof(head)))
+        return false;
+    return heif_check_filetype(head, int(sizeof(head))) == heif_filetype_yes_supported;
+}
+
+struct HeifFile
+{
+    int fd;
+    qint64 size;
+    qint64 position = 0;
+};
+
+// libheif reads through these, so the file is the one opened above and every
+// read is bounded by its size.
+const heif_reader heifReader = {
+    1,
+    [](void *file) -> int64_t { return static_cast<HeifFile *>(file)->position; },
+    [](void *data, size_t size, void *file) -> int {
+        auto *f = static_cast<HeifFile *>(file);
+        if (qint64(size) > f->size - f->position || !readAt(f->fd, f->position, data, qsizetype(size)))
+            return 1;
+        f->position += qint64(size);
+        return 0;
+    },
+    [](int64_t position, void *file) -> int {
+        auto *f = static_cast<HeifFile *>(file);
+        if (position < 0 || position > f->size)
+            return 1;
+        f->position = position;
+        return 0;
+    },
+    [](int64_t target, void *file) -> heif_reader_grow_status {
+        return target <= static_cast<HeifFile *>(file)->size ? heif_reader_grow_status_size_reached
+                                                              : heif_reader_grow_status_size_beyond_eof;
+    },
+};
+
+// The peak of decoding a w x h HEIF picture whole, as measured with libheif
+// 1.15 and libde265: the compressed data twice (read, and handed to the
+// decoder), then about ten bytes a pixel for an 8-bit picture (the decoder's
+// frame and its block data, libheif's planes, their RGB conversion); sixteen
+// above eight bits. A 12-megapixel photo takes about 150 MB, 24 megapixels
+// are over the bound.
+qint64 heifDecodingCost(const QSize &size, int bitsPerSample, bool alpha, qint64 fileSize, const QSize &target)
+{
+    const qint64 bytesPerSample = bitsPerSample > 8 ? 2 : 1;
+    const qint64 perPixel = bytesPerSample * (alpha ? 8 : 6) + (alpha ? 4 : 3) + 1;
+    return 2 * fileSize + pixels(size) * perPixel + pixels(target) * 4 * 3;
+}
+
+QImage decodeHeifToFill(int fd, qint64 fileSize, const QString &path, const QSize &target)
+{
+    const auto tooLarge = [&path] {
+        consoleLine(QStringLiteral("Bild zu groß, nicht geladen: ")
+                    + QDir::toNativeSeparators(FileNames::forDisplay(path)));
+        return QImage();
+    };
+    // libheif reads the compressed data whole while it reads the boxes.
+    if (2 * fileSize > decodeBudget)
+        return tooLarge();
+    std::optional<BudgetShare> share;
+    share.emplace(2 * fileSize);
+    HeifFile file{fd, fileSize};
+    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
+    if (!context)
+        return {};
+    // Pictures of a round decode side by side already, one per core.
+    heif_context_set_max_decoding_threads(context.get(), 0);
+    if (heif_context_read_from_reader(context.get(), &heifReader, &file, nullptr).code != heif_error_Ok)
+        return {};
+    heif_image_handle *handleOut = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &handleOut).code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(handleOut,
+                                                                                   heif_image_handle_release);
+    // As shown: after the rotation and mirroring the file asks for.
+    const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    const int bits = std::max(heif_image_handle_get_luma_bits_per_pixel(handle.get()),
+                              heif_image_handle_get_chroma_bits_per_pixel(handle.get()));
+    const QRect crop = centredCropFor(size, target);
+    if (crop.isEmpty() || bits <= 0)
+        return {};
+    const qint64 cost = heifDecodingCost(size, bits, alpha, fileSize, limitedTo(crop.size(), target));
+    if (cost > decodeBudget)
+        return tooLarge();
+    share.reset(); // never two shares at once: a wait for the second could hold the first for good
+    share.emplace(cost);
+    std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)> options(
+        heif_decoding_options_alloc(), heif_decoding_options_free);
+    options->convert_hdr_to_8bit = 1;
+    heif_image *decodedOut = nullptr;
+    if (heif_decode_image(handle.get(), &decodedOut, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get())
+            .code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_image, decltype(&heif_image_release)> decoded(decodedOut, heif_image_release);
+    int stride = 0;
+    const uint8_t *bytes = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    if (!bytes || heif_image_get_width(decoded.get(), heif_channel_interleaved) != size.width()
+        || heif_image_get_height(decoded.get(), heif_channel_interleaved) != size.height())
+        return {};
+    // The cut-out as a view into the decoded picture; scaling makes the copy.
+    const int pixelBytes = alpha ? 4 : 3;
+    const QImage part(bytes + qsizetype(crop.y()) * stride + qsizetype(crop.x()) * pixelBytes, crop.width(),
+                      crop.height(), stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QSize scaled = limitedTo(part.size(), target);
+    const QImage result = scaled == part.size() ? part.copy()
+                                                : part.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return result.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 } // namespace
 
 QRect centredCropFor(const QSize &picture, const QSize &target)
@@ -301,6 +422,8 @@ QImage decodePictureToFill(const QString &path, const QSize &target)
         return {};
     }
     // The format is told by the content: the name may be wrong about it.
+    if (isHeif(fd))
+        return decodeHeifToFill(fd, file.size(), path, target);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

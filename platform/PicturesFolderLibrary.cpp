@@ -121,6 +121,9 @@ const QSet<QString> &stillImageSuffixes()
         QSet<QString> set;
         for (const QByteArray &format : QImageReader::supportedImageFormats())
             set.insert(QString::fromLatin1(format).toLower());
+        // HEIF photos, which libheif decodes (PictureDecoding).
+        set.insert(QStringLiteral("heic"));
+        set.insert(QStringLiteral("heif"));
         return set;
     }();
     return suffixes;

@@ -125,8 +125,11 @@ private slots:
     void firstLaunchListensAndALaterOneKnocks();
     void launchesAtTheSameMomentMakeOneGame();
     void anUnansweredGameEndsTheWaitingLaunch();
-    void whatArrivesIsAFixedKnockOrNothing_data();
-    void whatArrivesIsAFixedKnockOrNothing();
+    void whatArrivesIsAKnockLineOrNothing_data();
+    void whatArrivesIsAKnockLineOrNothing();
+    void aLaterLaunchHandsOverItsTokens_data();
+    void aLaterLaunchHandsOverItsTokens();
+    void tokensFromTheEnvironment();
     void anotherUserIsNotAnswered();
     void unsafeFoldersAreNotUsed_data();
     void unsafeFoldersAreNotUsed();
@@ -241,29 +244,61 @@ void TestSingleInstance::anUnansweredGameEndsTheWaitingLaunch()
     QVERIFY(isSocket(folder.socket()));
 }
 
-void TestSingleInstance::whatArrivesIsAFixedKnockOrNothing_data()
+void TestSingleInstance::whatArrivesIsAKnockLineOrNothing_data()
 {
     const QByteArray knock(InstanceClaim::knock);
+    const QByteArray start = knock.chopped(1);
+    const QByteArray longest(ActivationTokens::maximumTokenSize, 'k');
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("closeAfterSending");
     QTest::addColumn<bool>("raises");
-    QTest::newRow("the knock") << knock << false << true;
-    QTest::newRow("the knock, then more") << knock + QByteArray(100000, 'x') << false << true;
-    QTest::newRow("as long as the knock, but other") << QByteArray(knock.size(), 'x') << false << false;
-    QTest::newRow("junk before the knock") << "x" + knock << false << false;
-    QTest::newRow("half the knock, then the end") << knock.left(5) << true << false;
-    QTest::newRow("nothing, then the end") << QByteArray() << true << false;
-    QTest::newRow("a megabyte of junk") << QByteArray(1 << 20, '\0') << false << false;
+    QTest::addColumn<QByteArray>("xdgToken");
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::newRow("the knock") << knock << false << true << QByteArray() << QByteArray();
+    QTest::newRow("the knock, then more") << knock + QByteArray(100000, 'x') << false << true << QByteArray()
+                                          << QByteArray();
+    QTest::newRow("both tokens") << start + " xdg-activation-token=a1_b:c=d desktop-startup-id=kde-12 _TIME99\n"
+                                 << false << true << QByteArray("a1_b:c=d") << QByteArray("kde-12");
+    QTest::newRow("the longest token, one too long")
+        << start + " xdg-activation-token=" + longest + " desktop-startup-id=" + longest + "k\n" << false << true
+        << longest << QByteArray();
+    QTest::newRow("control, non-ASCII and empty tokens are dropped")
+        << start + " xdg-activation-token=a\x01b desktop-startup-id=\xc3\xa9 xdg-activation-token=\n" << false
+        << true << QByteArray() << QByteArray();
+    QTest::newRow("the first of two, unknown names ignored")
+        << start + " colour=red desktop-startup-id=one desktop-startup-id=two\n" << false << true << QByteArray()
+        << QByteArray("one");
+    QTest::newRow("a word that begins like the knock") << start + "x\n" << false << false << QByteArray()
+                                                       << QByteArray();
+    QTest::newRow("as long as the knock, but other") << QByteArray(knock.size(), 'x') << false << false
+                                                     << QByteArray() << QByteArray();
+    QTest::newRow("junk before the knock") << "x" + knock << false << false << QByteArray() << QByteArray();
+    QTest::newRow("half the knock, then the end") << knock.left(5) << true << false << QByteArray() << QByteArray();
+    QTest::newRow("a knock without its line feed, then the end")
+        << start + " desktop-startup-id=one" << true << false << QByteArray() << QByteArray();
+    QTest::newRow("a line longer than a knock may be")
+        << start + " " + QByteArray(InstanceClaim::maximumKnockSize, 'a') + "\n" << false << false << QByteArray()
+        << QByteArray();
+    QTest::newRow("nothing, then the end") << QByteArray() << true << false << QByteArray() << QByteArray();
+    QTest::newRow("a megabyte of junk") << QByteArray(1 << 20, '\0') << false << false << QByteArray()
+                                        << QByteArray();
 }
 
-void TestSingleInstance::whatArrivesIsAFixedKnockOrNothing()
+void TestSingleInstance::whatArrivesIsAKnockLineOrNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, closeAfterSending);
     QFETCH(bool, raises);
+    QFETCH(QByteArray, xdgToken);
+    QFETCH(QByteArray, startupId);
     Folder folder;
     InstanceClaim first(folder.dir.path());
     KnockListener listener(first);
+    QList<ActivationTokens> activations;
+    listener.setActivation([&activations](const ActivationTokens &tokens) {
+        activations.append(tokens);
+        return true;
+    });
     QSignalSpy raised(&listener, &KnockListener::activationRequested);
 
     // A megabyte does not fit the socket's buffer: it is sent from another thread.
@@ -271,12 +306,84 @@ void TestSingleInstance::whatArrivesIsAFixedKnockOrNothing()
     QTRY_VERIFY_WITH_TIMEOUT(reply.wait_for(0s) == std::future_status::ready, watchdog);
     QCOMPARE(reply.get(), raises ? QByteArray(InstanceClaim::answer) : QByteArray());
     QCOMPARE(raised.count(), raises ? 1 : 0);
+    QCOMPARE(activations.size(), raises ? 1 : 0);
+    if (raises) {
+        QCOMPARE(activations.first().xdgActivationToken, xdgToken);
+        QCOMPARE(activations.first().startupId, startupId);
+    }
 
     // The game still answers a proper knock afterwards.
     auto later = launchLater(folder.dir.path());
     QTRY_VERIFY_WITH_TIMEOUT(isReady(later), watchdog);
     QCOMPARE(later.get(), Role::Knocked);
     QCOMPARE(raised.count(), raises ? 2 : 1);
+}
+
+void TestSingleInstance::aLaterLaunchHandsOverItsTokens_data()
+{
+    QTest::addColumn<QByteArray>("xdgToken");
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::addColumn<bool>("gameCanAsk");
+    QTest::addColumn<QByteArray>("xdgTokenSent");
+    QTest::addColumn<QByteArray>("startupIdSent");
+    QTest::newRow("Wayland, asked") << QByteArray("4f2c-9a") << QByteArray() << true << QByteArray("4f2c-9a")
+                                    << QByteArray();
+    QTest::newRow("X11, asked") << QByteArray() << QByteArray("launcher-7_TIME1234") << true << QByteArray()
+                                << QByteArray("launcher-7_TIME1234");
+    QTest::newRow("a compositor without activation") << QByteArray("tok") << QByteArray() << false
+                                                     << QByteArray("tok") << QByteArray();
+    QTest::newRow("tokens that are no tokens are kept back")
+        << QByteArray("two words") << QByteArray(ActivationTokens::maximumTokenSize + 1, 'x') << true << QByteArray()
+        << QByteArray();
+}
+
+void TestSingleInstance::aLaterLaunchHandsOverItsTokens()
+{
+    QFETCH(QByteArray, xdgToken);
+    QFETCH(QByteArray, startupId);
+    QFETCH(bool, gameCanAsk);
+    QFETCH(QByteArray, xdgTokenSent);
+    QFETCH(QByteArray, startupIdSent);
+    Folder folder;
+    InstanceClaim first(folder.dir.path());
+    KnockListener listener(first);
+    QList<ActivationTokens> activations;
+    listener.setActivation([&](const ActivationTokens &tokens) {
+        activations.append(tokens);
+        return gameCanAsk;
+    });
+
+    const QString path = folder.dir.path();
+    auto later = std::async(std::launch::async, [path, xdgToken, startupId] {
+        const InstanceClaim claim(path, 20s, ActivationTokens{xdgToken, startupId});
+        return std::make_pair(claim.role(), claim.activated());
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(later.wait_for(0s) == std::future_status::ready, watchdog);
+    const auto [role, activated] = later.get();
+    QCOMPARE(role, Role::Knocked);
+    QCOMPARE(activated, gameCanAsk);
+    QCOMPARE(activations.size(), 1);
+    QCOMPARE(activations.first().xdgActivationToken, xdgTokenSent);
+    QCOMPARE(activations.first().startupId, startupIdSent);
+}
+
+void TestSingleInstance::tokensFromTheEnvironment()
+{
+    const QByteArray savedXdg = qgetenv("XDG_ACTIVATION_TOKEN"), savedStartup = qgetenv("DESKTOP_STARTUP_ID");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_ACTIVATION_TOKEN", savedXdg);
+        qputenv("DESKTOP_STARTUP_ID", savedStartup);
+    });
+    qputenv("XDG_ACTIVATION_TOKEN", "wl-token");
+    qputenv("DESKTOP_STARTUP_ID", "id\twith a tab");
+    ActivationTokens tokens = ActivationTokens::fromEnvironment();
+    QCOMPARE(tokens.xdgActivationToken, QByteArray("wl-token"));
+    QCOMPARE(tokens.startupId, QByteArray());
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qputenv("DESKTOP_STARTUP_ID", "x11-id_TIME5");
+    tokens = ActivationTokens::fromEnvironment();
+    QCOMPARE(tokens.xdgActivationToken, QByteArray());
+    QCOMPARE(tokens.startupId, QByteArray("x11-id_TIME5"));
 }
 
 void TestSingleInstance::anotherUserIsNotAnswered()

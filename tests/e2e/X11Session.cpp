@@ -299,6 +299,45 @@ QImage X11Session::grab(Window window) const
     return image;
 }
 
+Window X11Session::rootWindow() const
+{
+    return DefaultRootWindow(m_display);
+}
+
+void X11Session::watchStartupMessages()
+{
+    // The messages go to the root window's clients that take its property changes.
+    XSelectInput(m_display, DefaultRootWindow(m_display), PropertyChangeMask);
+    XSync(m_display, False);
+}
+
+QStringList X11Session::startupMessages()
+{
+    const Atom begin = atom(m_display, "_NET_STARTUP_INFO_BEGIN");
+    const Atom more = atom(m_display, "_NET_STARTUP_INFO");
+    XSync(m_display, False);
+    XEvent event;
+    while (XCheckTypedEvent(m_display, PropertyNotify, &event)) {
+    }
+    while (XCheckTypedEvent(m_display, ClientMessage, &event)) {
+        const XClientMessageEvent &message = event.xclient;
+        if (message.format != 8 || (message.message_type != begin && message.message_type != more))
+            continue;
+        // Pieces of 20 bytes per sending window; a zero byte ends the message.
+        QByteArray &partial = m_startupPieces[message.window];
+        if (message.message_type == begin)
+            partial.clear();
+        const QByteArray piece(message.data.b, 20);
+        const qsizetype end = piece.indexOf('\0');
+        partial += end < 0 ? piece : piece.left(end);
+        if (end >= 0) {
+            m_startupMessages.append(QString::fromUtf8(partial));
+            m_startupPieces.remove(message.window);
+        }
+    }
+    return m_startupMessages;
+}
+
 bool X11Session::hasContent(const QImage &image)
 {
     if (image.isNull())

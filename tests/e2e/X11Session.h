@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -33,6 +34,8 @@ public:
     bool startWindowManager(QString *error);
     bool windowManagerRuns() const;
     QString displayName() const { return m_displayName; }
+    // The root window: the whole screen, for grabs and clicks in screen coordinates.
+    Window rootWindow() const;
     Display *display() const { return m_display; }
 
     // Mapped windows that belong to the process (by _NET_WM_PID), outermost first.
@@ -79,12 +82,20 @@ public:
     // Asks the window manager to make the window active, as a pager does.
     void activate(Window window) const;
 
+    // From now on, collects the startup-notification messages sent to the root
+    // window (what a launcher waits for to end its busy cursor).
+    void watchStartupMessages();
+    // The complete messages collected so far, oldest first.
+    QStringList startupMessages();
+
     // True when the picture has more than one colour: something has been drawn.
     static bool hasContent(const QImage &image);
 
 private:
     QSize sizeHint(Window window, bool minimum) const;
 
+    QMap<Window, QByteArray> m_startupPieces;
+    QStringList m_startupMessages;
     QProcess m_server;
     QProcess m_windowManager;
     Display *m_display = nullptr;

@@ -35,10 +35,13 @@ class TestInstalledGame : public QObject
     QString game() const { return m_prefix.path() + QStringLiteral("/bin/vendralo"); }
 
     // The exit code of a later launch in the same account, -1 when it did not end.
-    int launchAgain(const Run &run)
+    int launchAgain(const Run &run, const QString &startupId = QString())
     {
         QProcess again;
-        again.setProcessEnvironment(run.process.processEnvironment());
+        QProcessEnvironment env = run.process.processEnvironment();
+        if (!startupId.isEmpty())
+            env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
+        again.setProcessEnvironment(env);
         again.setProcessChannelMode(QProcess::ForwardedChannels);
         again.start(game(), {});
         // Watchdog only: the later launch hands over and ends without a window.
@@ -235,12 +238,17 @@ private slots:
         const auto removeOther = qScopeGuard([&] { m_x.destroyWindow(other); });
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), other, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), other, 20000);
-        // The user was just busy in the other window.
+        // The user was just busy in the other window. The launcher's startup
+        // notification ends: the game's window answers the later launch's id.
         m_x.type(QStringLiteral("abc"));
         m_x.click(other, QPoint(960, 600));
-        QCOMPARE(launchAgain(*run), 0);
+        m_x.watchStartupMessages();
+        const QString startupId = QStringLiteral("launcher-4242-test-vendralo-1_TIME0");
+        QCOMPARE(launchAgain(*run, startupId), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), window, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.topmostWindow(), window, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.startupMessages().contains(QStringLiteral("remove: ID=\"%1\"").arg(startupId)),
+                                 20000);
 
         // The later launches wrote nothing and the game goes on.
         QCOMPARE(settingsBytes(*run), settings);

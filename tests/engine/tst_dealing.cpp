@@ -280,7 +280,8 @@ void DealingTest::unreadableDeckFolder()
     // Folder permissions do not bind root.
     QVERIFY(runAsUnprivilegedUser({t.dir.path()}, [&] { startSoloGame(game); }));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(console.lines, QStringList{QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder});
+    const QStringList expected{QStringLiteral("Ordnerinhalt konnte nicht gelesen werden: ") + folder};
+    QVERIFY2(console.lines == expected, qPrintable(console.lines.join(QStringLiteral(" | "))));
     QVERIFY(game.cards().isEmpty());
     QVERIFY(!game.isGameActive());
 }

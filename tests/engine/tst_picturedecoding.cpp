@@ -8,6 +8,7 @@
 //   tst_picturedecoding --write <kind> <width> <height> <file>   writes a fixture
 //   tst_picturedecoding --decode <file>                          decodes it to card size
 #include "ConsoleRecorder.h"
+#include "HeifFiles.h"
 #include "PictureDecoding.h"
 #include "SpecialFiles.h"
 
@@ -182,6 +183,10 @@ QByteArray fixture(const QString &kind, const QSize &size)
         return encoded(photograph(size), "PNG");
     if (kind == u"plain-png")
         return encoded(plain(size), "PNG");
+    if (kind == u"heic")
+        return heicClaiming(heicBytes(plain(QSize(64, 64))), size);
+    if (kind == u"photo-heic")
+        return heicBytes(photograph(size));
     return {};
 }
 
@@ -304,6 +309,8 @@ void PictureDecodingTest::hugeClaimsAreRefused_data()
     // PNG decodes whole, at four bytes a pixel.
     QTest::newRow("PNG 100000 x 100000") << "png" << QSize(100000, 100000) << qint64(38147);
     QTest::newRow("PNG 12000 x 12000") << "png" << QSize(12000, 12000) << qint64(549);
+    // HEIC decodes whole: its planes and their RGB conversion.
+    QTest::newRow("HEIC 20000 x 15000") << "heic" << QSize(20000, 15000) << qint64(1716);
 }
 
 void PictureDecodingTest::hugeClaimsAreRefused()
@@ -340,6 +347,7 @@ void PictureDecodingTest::claimsTooLargeForTheFileAreRefused_data()
     QTest::newRow("arithmetic progressive JPEG 5500 x 5500") << "arithmetic" << QSize(5500, 5500);
     QTest::newRow("grey arithmetic progressive JPEG 5500 x 5500") << "grey-arithmetic" << QSize(5500, 5500);
     QTest::newRow("arithmetic progressive JPEG 4000 x 3000") << "arithmetic" << QSize(4000, 3000);
+    QTest::newRow("HEIC 3000 x 2000") << "heic" << QSize(3000, 2000);
 }
 
 void PictureDecodingTest::claimsTooLargeForTheFileAreRefused()
@@ -370,6 +378,7 @@ void PictureDecodingTest::realPicturesStillDecode_data()
     QTest::newRow("plain baseline JPEG 6000 x 6000") << "plain-baseline" << QSize(6000, 6000);
     QTest::newRow("plain PNG 4000 x 3000") << "plain-png" << QSize(4000, 3000);
     QTest::newRow("progressive JPEG 300 x 200") << "photo-progressive" << QSize(300, 200);
+    QTest::newRow("HEIC 4000 x 3000") << "photo-heic" << QSize(4000, 3000);
 }
 
 void PictureDecodingTest::realPicturesStillDecode()

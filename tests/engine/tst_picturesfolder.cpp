@@ -2,6 +2,7 @@
 // library, the decoding of pictures to card size, and the console lines.
 #include "ConsoleLine.h"
 #include "FileNames.h"
+#include "HeifFiles.h"
 #include "Localization.h"
 #include "MemoryGame.h"
 #include "PictureDecoding.h"
@@ -31,6 +32,13 @@ void savePicture(const QString &path, const QSize &size = QSize(40, 30), const c
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QVERIFY(image.save(path, format));
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void writeText(const QString &path, const QByteArray &text = "no picture")
@@ -135,6 +143,7 @@ private slots:
     void decodedToFill();
     void decodingFailures();
     void gameDealsFromAnAlbum();
+    void everyPhotoFormatIsDealt();
     void namesThatAreNotUtf8AreFound();
     void fileNamesKeepEveryByte_data();
     void fileNamesKeepEveryByte();
@@ -386,6 +395,10 @@ void PicturesFolderTest::decodedToFill_data()
     QTest::newRow("small picture is not enlarged") << QSize(300, 200) << QByteArray("PNG") << card << QSize(200, 200);
     QTest::newRow("exactly card size") << QSize(512, 512) << QByteArray("PNG") << card << QSize(512, 512);
     QTest::newRow("wide target") << QSize(1000, 1000) << QByteArray("JPEG") << QSize(512, 256) << QSize(512, 256);
+    QTest::newRow("landscape HEIC") << QSize(1200, 700) << QByteArray("HEIC") << card << QSize(512, 512);
+    QTest::newRow("portrait HEIC, wide target") << QSize(600, 1000) << QByteArray("HEIC") << QSize(512, 256)
+                                                << QSize(512, 256);
+    QTest::newRow("small HEIC is not enlarged") << QSize(300, 200) << QByteArray("HEIC") << card << QSize(200, 200);
 }
 
 void PicturesFolderTest::decodedToFill()
@@ -406,7 +419,10 @@ void PicturesFolderTest::decodedToFill()
         p.drawEllipse(QPointF(picture.width() / 2.0, picture.height() / 2.0), r, r);
     }
     const QString path = m_dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
-    QVERIFY(image.save(path, format.constData(), 95));
+    if (format == "HEIC")
+        QVERIFY(writeBytes(path, heicBytes(image)));
+    else
+        QVERIFY(image.save(path, format.constData(), 95));
 
     const QImage decoded = decodePictureToFill(path, target);
     QCOMPARE(decoded.size(), expected);
@@ -464,6 +480,52 @@ void PicturesFolderTest::gameDealsFromAnAlbum()
     t.scheduler.runPosted();
     QCOMPARE(t.alerts.history().size(), 2);
     QCOMPARE(t.alerts.history().first().message, qtTrId("iphoto_access_denied"));
+}
+
+// The formats photos come in, each a colour of its own: the smallest board
+// needs six pairs, so a deal of "All my pictures" takes every one of them.
+void PicturesFolderTest::everyPhotoFormatIsDealt()
+{
+    const QList<std::pair<QString, QColor>> photos = {
+        {QStringLiteral("camera.jpg"), QColor(220, 40, 40)},    {QStringLiteral("Trips/screen.png"), QColor(40, 200, 40)},
+        {QStringLiteral("web.webp"), QColor(40, 40, 220)},      {QStringLiteral("Trips/scan.tiff"), QColor(220, 220, 40)},
+        {QStringLiteral("phone.heic"), QColor(220, 40, 220)},   {QStringLiteral("Trips/Phone.HEIF"), QColor(40, 220, 220)},
+    };
+    for (const auto &[name, colour] : photos) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = m_root + u'/' + name;
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix.startsWith(QStringLiteral("hei"))) {
+            QVERIFY2(writeBytes(path, heicBytes(image)), "libheif has no HEVC encoder");
+        } else {
+            QDir().mkpath(QFileInfo(path).path());
+            QVERIFY2(image.save(path, suffix.toLatin1().constData()), qPrintable(name));
+        }
+    }
+    TestServices t;
+    t.settings->setString(SettingsKeys::cardDeck, photoLibraryDeck);
+    PicturesFolderLibrary library(t.settings.get(), m_root);
+    library.setAccessQuestion(answering([] { return true; }));
+    QCOMPARE(library.imageAssets().size(), photos.size());
+    Services services = t.services();
+    services.photoLibrary = &library;
+    MemoryGame game(services);
+    game.setPlayerName(QStringLiteral("Ada"));
+    game.startNewGame();
+    QCOMPARE(game.cards().size(), 12);
+
+    QSet<QString> dealt;
+    for (const MemoryCard &card : game.cards()) {
+        QCOMPARE(card.image.size(), QSize(512, 512));
+        const QColor centre = card.image.pixelColor(256, 256);
+        for (const auto &[name, colour] : photos) {
+            if (std::abs(centre.red() - colour.red()) < 24 && std::abs(centre.green() - colour.green()) < 24
+                && std::abs(centre.blue() - colour.blue()) < 24)
+                dealt.insert(name);
+        }
+    }
+    QCOMPARE(dealt.size(), photos.size());
 }
 
 void PicturesFolderTest::namesThatAreNotUtf8AreFound()

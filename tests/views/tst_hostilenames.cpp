@@ -367,6 +367,7 @@ void HostileNamesTest::namesStayText()
     h.game->setIsVersusMode(true);
     h.game->setPlayerOneName(name);
     h.game->setPlayerTwoName(QStringLiteral("Bo"));
+    h.item("mainArea")->setVisible(true); // the end card is drawn there
     h.game->startNewGame();
     h.settle();
     h.findAllPairs();
