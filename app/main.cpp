@@ -3,7 +3,7 @@
 #include "Localization.h"
 #include "Renderer.h"
 #include "ResourceLocator.h"
-#include "SingleInstance.h"
+#include "InstanceClaim.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "InstanceClaim.h"
 #include "Unprivileged.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "InstanceClaim.h"
 #include "X11Session.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "InstanceClaim.h"
 
 #include <QDir>
 #include <QFile>
