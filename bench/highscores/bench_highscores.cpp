@@ -16,6 +16,7 @@
 //       the resident memory once the lists show the result:
 //       RESULT rss_after_game_<LABEL>_mb
 // Everything else prints RESULT lines as well.
+#include "BenchHistory.h"
 #include "BenchServices.h"
 #include "AlertQueue.h"
 #include "AppDelegate.h"
@@ -56,36 +57,10 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 namespace {
 
 using bench::median;
+using bench::medianMs;
 
-// A plausible history: every layout, a few round counts, both modes.
-QList<HighscoreEntry> history(int count)
-{
-    QRandomGenerator random(20261218);
-    static const QStringList names{"Anna", "Ben", "Cem", "Dana", "Eve", "Finn", "Gül", "Hannes", "Ida", "Jürgen"};
-    QList<HighscoreEntry> entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        HighscoreEntry e;
-        e.amountCards = random.bounded(1, 7);
-        e.amountRounds = random.bounded(1, 4);
-        e.elapsedSeconds = random.bounded(20, 900);
-        e.failedAttempts = random.bounded(0, 60);
-        e.playerName = names.at(random.bounded(names.size())) + QString::number(i % 97);
-        if (random.bounded(4) == 0) {
-            e.gameMode = QStringLiteral("versus");
-            e.secondPlayerName = names.at(random.bounded(names.size()));
-            e.firstPlayerScore = random.bounded(0, 21);
-            e.secondPlayerScore = random.bounded(0, 21);
-            if (*e.firstPlayerScore != *e.secondPlayerScore)
-                e.winnerName = *e.firstPlayerScore > *e.secondPlayerScore ? e.playerName : *e.secondPlayerName;
-        } else {
-            e.gameMode = QStringLiteral("solo");
-        }
-        entries.append(e);
-    }
-    return entries;
-}
-
+// A plausible history: every layout, a few round counts, both modes, many players.
+const bench::HistoryShape plausible{20261218, false, true};
 
 // Runs the event loop until done() holds (at most a minute), plus 5 ms in
 // which a late stall would still show.
@@ -259,19 +234,6 @@ int residentAfterGame(const QString &label, const QString &support)
     return 0;
 }
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -296,7 +258,7 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.at(0) == QLatin1String("--write-records")) {
         QCoreApplication app(argc, argv);
         const int count = arguments.at(1).toInt();
-        return count > 0 && HighscoreStore(arguments.at(2)).write(history(count)) ? 0 : 1;
+        return count > 0 && HighscoreStore(arguments.at(2)).write(bench::history(count, plausible)) ? 0 : 1;
     }
     if (arguments.size() == 3 && arguments.at(0) == QLatin1String("--rss")) {
         QGuiApplication app(argc, argv);
@@ -326,7 +288,7 @@ int main(int argc, char *argv[])
         services.resourceDirectory.clear();
 
         const HighscoreStore store(support);
-        if (!store.write(history(count)))
+        if (!store.write(bench::history(count, plausible)))
             return 1;
         MemoryGame game(services);
         const HighscoreEntry result{QUuid::createUuid(), QStringLiteral("solo"), QStringLiteral("Bench"),
@@ -370,7 +332,7 @@ int main(int argc, char *argv[])
         for (int withPool : {1, 0}) {
             Bench bench(stallDir.path() + (withPool ? QStringLiteral("/pool") : QStringLiteral("/none")),
                         withPool ? &pool : nullptr);
-            if (!HighscoreStore(bench.services.applicationSupportDirectory).write(history(count)))
+            if (!HighscoreStore(bench.services.applicationSupportDirectory).write(bench::history(count, plausible)))
                 return 1;
             MemoryGame model(bench.services);
             runUntil([&] { return !model.bestTimeScores().isEmpty(); });
@@ -420,7 +382,7 @@ int main(int argc, char *argv[])
     for (int count : sizes) {
         const QString support = launchDir.path() + QStringLiteral("/support-%1").arg(count);
         QDir().mkpath(support);
-        if (count > 0 && !HighscoreStore(support).write(history(count)))
+        if (count > 0 && !HighscoreStore(support).write(bench::history(count, plausible)))
             return 1;
         supports.append(support);
     }

@@ -7,6 +7,7 @@
 //    stall meanwhile, at 0 and at 100,000 records. Each a fresh launch; the
 //    main window is up before the clock starts.
 // Every figure is the median of several runs; the stall's maximum is printed too.
+#include "BenchHistory.h"
 #include "BenchServices.h"
 #include "AlertQueue.h"
 #include "AppDelegate.h"
@@ -43,49 +44,10 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 namespace {
 
 using bench::median;
+using bench::medianMs;
 
-// Years of evenings: most games solo on the smallest board, the rest on every
-// board and a few round counts, a quarter 1 vs 1 between ten names.
-QList<HighscoreEntry> history(int count)
-{
-    QRandomGenerator random(20270103);
-    static const QStringList names{"Anna", "Ben", "Cem", "Dana", "Eve", "Finn", "Gül", "Hannes", "Ida", "Jürgen"};
-    QList<HighscoreEntry> entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        HighscoreEntry e;
-        const bool usual = random.bounded(2) == 0;
-        e.amountCards = usual ? 1 : random.bounded(1, 7);
-        e.amountRounds = usual ? 1 : random.bounded(1, 4);
-        e.elapsedSeconds = random.bounded(20, 900);
-        e.failedAttempts = random.bounded(0, 60);
-        e.playerName = names.at(random.bounded(names.size()));
-        if (random.bounded(4) == 0) {
-            e.gameMode = QStringLiteral("versus");
-            e.secondPlayerName = names.at(random.bounded(names.size()));
-            e.firstPlayerScore = random.bounded(0, 21);
-            e.secondPlayerScore = random.bounded(0, 21);
-            if (*e.firstPlayerScore != *e.secondPlayerScore)
-                e.winnerName = *e.firstPlayerScore > *e.secondPlayerScore ? e.playerName : *e.secondPlayerName;
-        } else {
-            e.gameMode = QStringLiteral("solo");
-        }
-        entries.append(e);
-    }
-    return entries;
-}
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
-}
+// Years of evenings: most games solo on the smallest board, between ten names.
+const bench::HistoryShape evenings{20270103, true, false};
 
 struct Open
 {
@@ -167,7 +129,7 @@ int main(int argc, char *argv[])
     for (int count : sizes) {
         const QString support = dir.path() + QStringLiteral("/support-%1").arg(count);
         QDir().mkpath(support);
-        if (count > 0 && !HighscoreStore(support).write(history(count)))
+        if (count > 0 && !HighscoreStore(support).write(bench::history(count, evenings)))
             return 1;
         supports.append(support);
     }
