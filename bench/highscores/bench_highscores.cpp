@@ -238,17 +238,7 @@ int residentAfterGame(const QString &label, const QString &support)
 
 int main(int argc, char *argv[])
 {
-    // Offscreen and drawn by Qt Quick's software renderer, as on a machine
-    // without a graphics device, so that the first frame needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // The offscreen platform says at every launch that it cannot raise a window.
-    static const QtMessageHandler previousHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1StringView("does not support raise()")))
-                previousHandler(type, context, message);
-        });
+    bench::offscreenSoftwareWindows();
     const QStringList arguments = [&] {
         QStringList list;
         for (int i = 1; i < argc; ++i)

@@ -110,15 +110,7 @@ Open openStatistics(const QString &folder, const QString &support, Worker *worke
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static const QtMessageHandler previousHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.contains(QLatin1StringView("does not support raise()"))
-                && !message.contains(QLatin1StringView("does not support propagateSizeHints()")))
-                previousHandler(type, context, message);
-        });
+    bench::offscreenSoftwareWindows();
     QGuiApplication app(argc, argv);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QTextStream out(stdout);

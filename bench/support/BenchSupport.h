@@ -7,6 +7,8 @@
 #include <QList>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -85,6 +87,23 @@ inline bool loadContentView(QQuickView &view, MemoryGame &game, const QString &r
         return false;
     view.resize(1580, 900);
     return true;
+}
+
+// Offscreen and drawn by Qt Quick's software renderer, as on a machine without
+// a graphics device, so that a first frame needs no display. The offscreen
+// platform's notes at every launch (it cannot raise a window or pass size
+// hints on) are left out of the output.
+inline void offscreenSoftwareWindows()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    static const QtMessageHandler previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1StringView("does not support raise()"))
+                && !message.contains(QLatin1StringView("does not support propagateSizeHints()")))
+                previousHandler(type, context, message);
+        });
 }
 
 } // namespace bench
