@@ -42,8 +42,16 @@ int main(int argc, char **argv)
             store.setInteger(SettingsKeys::gameIsActive, (i / 2) % 2);
         times.append(clock.nsecsElapsed() / 1e6);
     }
+    // Reads follow the file (a look at the item, QSettings' own check for a change).
+    constexpr int reads = 10000;
+    clock.start();
+    qint64 sum = 0;
+    for (int i = 0; i < reads; ++i)
+        sum += store.integer(SettingsKeys::amountRounds);
+    const double readMicroseconds = clock.nsecsElapsed() / 1e3 / reads;
     std::printf("RESULT settings_write_median %.2f ms\n", at(times, 0.5));
     std::printf("RESULT settings_write_p95 %.2f ms\n", at(times, 0.95));
     std::printf("RESULT settings_write_max %.2f ms\n", at(times, 1.0));
+    std::printf("RESULT settings_read_us %.1f us\n", sum > 0 ? readMicroseconds : -1.0);
     return 0;
 }
