@@ -105,6 +105,50 @@ FocusScope {
         Accessible.name: qsTrId("board_accessible_name")
     }
 
+    // The first turn of a process would pay for the renderer's first use of
+    // a turning card's drawing state (pipelines, and with OpenGL in software
+    // their shaders). One card, half turned, is drawn outside the window for
+    // a moment while the board is dealt, so that the first turn finds it made.
+    // The first turn of a process would pay for the renderer's first use of
+    // a turning card's drawing states (with OpenGL in software: compiling
+    // them). Two cards, one half turned and one open, are drawn outside the
+    // window for a moment when the board is built, so that the turn finds
+    // them made.
+    Item {
+        id: turnRehearsal
+        objectName: "turnRehearsal"
+        x: -10000 - 2 * boardRoot.cardSize
+        y: -10000 - boardRoot.cardSize
+        width: 2 * boardRoot.cardSize
+        height: boardRoot.cardSize
+        enabled: false
+        Accessible.ignored: true
+        Repeater {
+            model: [{angle: 120, front: 0.5}, {angle: 180, front: 1}]
+            MemoryCardView {
+                required property var modelData
+                required property int index
+                x: index * boardRoot.cardSize
+                width: boardRoot.cardSize
+                height: boardRoot.cardSize
+                snap: true
+                imageSource: cardGrid.count > 0 ? (cardGrid.itemAtIndex(0) as BoardCell)?.imageSource ?? "" : ""
+                angle: modelData.angle
+                frontOpacity: modelData.front
+                backOpacity: 1 - modelData.front
+                outlineWidth: 2
+                playAmount: 0.5
+                missFlash: 0.5
+                missed: true
+            }
+        }
+        Timer {
+            running: true
+            interval: 1500
+            onTriggered: turnRehearsal.visible = false
+        }
+    }
+
     RoundSummaryCard {
         anchors.fill: parent
         game: boardRoot.game
