@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "CommandLine.h"
 #include "Localization.h"
+#include "ModulePrefetch.h"
 #include "Renderer.h"
 #include "ResourceLocator.h"
 #include "InstanceClaim.h"
@@ -97,6 +98,7 @@ int main(int argc, char *argv[])
         break;
     }
 
+    const ModulePrefetch prefetch;
     QGuiApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("Vendralo"));
     app.setApplicationName(QStringLiteral("Vendralo"));

@@ -34,10 +34,13 @@ FocusScope {
     implicitHeight: ViewMetrics.defaultContentSize.height
     focus: true
 
-    // The controls of the panels draw with the one palette.
+    // The controls of the panels draw with the one palette. A window that
+    // sets it for all its items passes false; the view then inherits it
+    // instead of setting every colour a second time at start-up.
+    property bool appliesPalette: true
     readonly property string themeSignature: Theme.signature
-    onThemeSignatureChanged: Theme.apply(root)
-    Component.onCompleted: Theme.apply(root)
+    onThemeSignatureChanged: if (appliesPalette) Theme.apply(root)
+    Component.onCompleted: if (appliesPalette) Theme.apply(root)
 
     Rectangle {
         anchors.fill: parent

@@ -25,6 +25,7 @@ Window {
         anchors.fill: parent
         focus: true
         game: window.game
+        appliesPalette: false // the window's own
         onPreferencesRequested: window.delegate.showPreferences()
         // A window's accessible name is its title, which stays empty: screen
         // readers meet the game's name on the one pane that holds it all.
