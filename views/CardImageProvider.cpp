@@ -3,6 +3,7 @@
 #include "CardListModel.h"
 #include "ViewMetrics.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickTextureFactory>
 #include <QRunnable>
@@ -385,3 +386,23 @@ QImage CardBackProvider::requestImage(const QString &id, QSize *size, const QSiz
 }
 
 #include "CardImageProvider.moc"
+
+LogoProvider::LogoProvider(const QString &logoFile)
+    : QQuickImageProvider(QQuickImageProvider::Image),
+      m_logo(std::async(std::launch::async, [logoFile] {
+                 // Told the format: no image plugin is probed for a PNG.
+                 QImageReader reader(logoFile, "png");
+                 return reader.read();
+             }).share())
+{
+}
+
+QImage LogoProvider::requestImage(const QString &, QSize *size, const QSize &requestedSize)
+{
+    QImage logo = m_logo.get();
+    if (!logo.isNull() && requestedSize.isValid() && !requestedSize.isEmpty() && requestedSize != logo.size())
+        logo = logo.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (size)
+        *size = logo.size();
+    return logo;
+}

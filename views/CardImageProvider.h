@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickImageProvider>
 #include <QThreadPool>
+#include <future>
 #include <memory>
 
 class CardListModel;
@@ -101,4 +102,18 @@ private:
     QImage m_logo;
     bool m_logoRead = false;
     QList<Drawn> m_drawn; // the most recent first, guarded by m_mutex
+};
+
+// The game's logo for the sidebar ("image://logo/<anything>"), scaled to the
+// requested size. The file is read on a thread of its own from the moment the
+// provider is made, while the window's QML loads, so that the first frame does
+// not wait for the decode.
+class LogoProvider final : public QQuickImageProvider
+{
+public:
+    explicit LogoProvider(const QString &logoFile);
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+private:
+    std::shared_future<QImage> m_logo;
 };

@@ -19,8 +19,9 @@ void installViews(QQmlEngine &engine, MemoryGame &game, const QString &resourceD
     const QString logo = QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png"));
     engine.addImageProvider(QStringLiteral("cards"), new CardPictureProvider(game.cardModel()));
     engine.addImageProvider(QStringLiteral("cardback"), new CardBackProvider(logo));
+    engine.addImageProvider(QStringLiteral("logo"), new LogoProvider(logo));
     engine.addImageProvider(QStringLiteral("deckpicture"), new DeckPictureProvider(game.services().photoLibrary));
-    new ViewSupport(game, resourceDirectory, &engine);
+    new ViewSupport(game, &engine);
     new StartChoices(game, resourceDirectory, &engine);
     // The board shows a summary between rounds, so the model waits for it.
     game.setRoundBreakMs(ViewMetrics::roundBreak());

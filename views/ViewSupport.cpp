@@ -12,10 +12,11 @@ namespace {
 const char *const instanceProperty = "_vendralo_viewSupport";
 } // namespace
 
-ViewSupport::ViewSupport(MemoryGame &game, const QString &resourceDirectory, QObject *parent)
+ViewSupport::ViewSupport(MemoryGame &game, QObject *parent)
     : QObject(parent), m_settings(game.services().settings)
 {
-    m_logoSource = QUrl::fromLocalFile(QDir(resourceDirectory).filePath(QStringLiteral("Vendralo.png")));
+    // Read ahead by the "logo" provider (installViews).
+    m_logoSource = QUrl(QStringLiteral("image://logo/Vendralo"));
     readRemoveMatch();
     readReduceMotion();
     connect(&game, &MemoryGame::isGameActiveChanged, this, &ViewSupport::readReduceMotion);

@@ -25,7 +25,7 @@ class ViewSupport : public QObject
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
 
 public:
-    ViewSupport(MemoryGame &game, const QString &resourceDirectory, QObject *parent = nullptr);
+    ViewSupport(MemoryGame &game, QObject *parent = nullptr);
 
     // The instance installViews made for this engine.
     static ViewSupport *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);

@@ -45,6 +45,7 @@ private slots:
     void roundedPictureFillsAndCrops();
     void providerServesTheCardsPicture();
     void backProviderDrawsEachSizeOnce();
+    void logoProviderServesTheLogoAtTheAskedSize();
     void cardBackIsOnePicture_data();
     void cardBackIsOnePicture();
     void smallCardBackShowsTheEmblemAlone();
@@ -412,6 +413,30 @@ void ViewLogicTest::backProviderDrawsEachSizeOnce()
     QCOMPARE(larger, cardBackImage(100, 6, 1, QImage(logoFile)));
 }
 
+void ViewLogicTest::logoProviderServesTheLogoAtTheAskedSize()
+{
+    QImage logo(60, 40, QImage::Format_ARGB32);
+    logo.fill(QColor(20, 120, 250));
+    logo.setPixelColor(0, 0, QColor(250, 20, 20));
+    const QString logoFile = QDir::temp().filePath(QStringLiteral("vendralo-logo-%1.png").arg(QCoreApplication::applicationPid()));
+    QVERIFY(logo.save(logoFile));
+    const auto removeLogo = qScopeGuard([&] { QFile::remove(logoFile); });
+    LogoProvider provider(logoFile);
+
+    QSize size;
+    // Unscaled when no size is asked: the file's own pixels.
+    QCOMPARE(provider.requestImage(QStringLiteral("Vendralo"), &size, QSize()).convertToFormat(QImage::Format_ARGB32), logo);
+    QCOMPARE(size, QSize(60, 40));
+    // Fitted into the asked size, its proportions kept.
+    QCOMPARE(provider.requestImage(QStringLiteral("Vendralo"), &size, QSize(30, 30)).size(), QSize(30, 20));
+    QCOMPARE(size, QSize(30, 20));
+
+    // A logo that does not read is no picture, at any size.
+    LogoProvider missing(logoFile + QStringLiteral(".missing"));
+    QVERIFY(missing.requestImage(QStringLiteral("Vendralo"), &size, QSize(30, 30)).isNull());
+    QCOMPARE(size, QSize(0, 0));
+}
+
 void ViewLogicTest::cardBackIsOnePicture_data()
 {
     QTest::addColumn<double>("side");
@@ -686,8 +711,7 @@ void ViewLogicTest::removeMatchIsReadWhenTheBoardChanges()
     services.makeDeck(defaultCardDeck, 6);
     createDefaultSettings(*services.settings);
     MemoryGame game(services.services());
-    ViewSupport support(game, services.resourceDirectory);
-    QCOMPARE(support.logoSource(), QUrl::fromLocalFile(services.resourceDirectory + QStringLiteral("/Vendralo.png")));
+    ViewSupport support(game);
     QCOMPARE(support.removeMatch(), false);
 
     // A change in the store alone does not reach the view ...
