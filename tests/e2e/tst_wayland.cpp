@@ -344,7 +344,9 @@ private slots:
         // (Lower case: weston's X11 back end drops a key pressed with Shift at
         // the same moment. Typed again when a key went missing on the way.)
         const auto playing = [&] {
-            for (int look = 0; look < 20; ++look) {
+            // Long enough for a loaded machine: typing again into a started
+            // game would turn a card with Return.
+            for (int look = 0; look < 60; ++look) {
                 if (run->setting(QStringLiteral("GameIsActive")).toInt() == 1)
                     return true;
                 output();
@@ -360,17 +362,23 @@ private slots:
         }
         QVERIFY2(started, "the name and Return did not start the game");
 
-        // The board once it is dealt: the same face-down cards in two looks in a row.
+        // The board once it is dealt: face-down cards over most of it, the
+        // same in two looks apart (a loaded game may not have drawn a new frame
+        // between two quick looks while it deals). Each try looks afresh, as
+        // QTRY_VERIFY asks again after the loop.
         qint64 backsBefore = -1;
         QRect board;
         const auto dealt = [&] {
-            qint64 backs = 0;
-            board = cardBacks(output(), &backs);
-            const bool steady = board.width() > 200 && backs == backsBefore;
-            backsBefore = backs;
-            return steady;
+            qint64 first = 0, second = 0;
+            const QRect before = cardBacks(output(), &first);
+            QTest::qWait(700);
+            board = cardBacks(output(), &second);
+            backsBefore = second;
+            const qint64 samples = qint64(board.width() / 2) * (board.height() / 2);
+            return board.width() > 200 && board.height() > 200 && board == before && first == second
+                && second * 2 > samples;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(dealt(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dealt(), 30000);
 
         // Space turns the focused card, the board's first. (Clicks sent
         // through XTest reach the game under weston's X11 back end only now and
@@ -379,7 +387,7 @@ private slots:
         const auto turned = [&] {
             for (int look = 0; look < 20; ++look) {
                 qint64 backs = 0;
-                cardBacks(still(), &backs);
+                cardBacks(output(), &backs);
                 if (backs < backsBefore * 95 / 100)
                     return true;
                 QTest::qWait(250);
