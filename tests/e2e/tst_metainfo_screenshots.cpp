@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -6,7 +7,8 @@
 
 // The screenshots the software centre shows: every one the metainfo lists is a
 // picture in the repository, of the size the metainfo states, with something
-// drawn on it and a caption in every language of the game.
+// drawn on it and a caption in every language of the game; no picture in the
+// folder is left unlisted; the French texts keep their no-break spaces.
 class TestMetainfoScreenshots : public QObject
 {
     Q_OBJECT
@@ -20,10 +22,15 @@ class TestMetainfoScreenshots : public QObject
         int height = -1;
     };
 
+    static QString metainfoPath()
+    {
+        return QStringLiteral(VENDRALO_SOURCE_DIR "/resources/desktop/io.github.vendralo.Vendralo.metainfo.xml");
+    }
+
     static QList<Screenshot> listed()
     {
         QList<Screenshot> shots;
-        QFile file(QStringLiteral(VENDRALO_SOURCE_DIR "/resources/desktop/io.github.vendralo.Vendralo.metainfo.xml"));
+        QFile file(metainfoPath());
         if (!file.open(QIODevice::ReadOnly))
             return shots;
         QXmlStreamReader xml(&file);
@@ -78,6 +85,49 @@ private slots:
             QCOMPARE(shot.captionLanguages, (QSet<QString>{"", "de", "es", "fr", "it", "nl"}));
         }
         QCOMPARE(defaults, 1);
+    }
+
+    void everyPictureInTheFolderIsListed()
+    {
+        // A retake that renames a picture must not leave the old one behind.
+        QSet<QString> names;
+        for (const Screenshot &shot : listed())
+            names.insert(shot.url.section(u'/', -1));
+        const QDir folder(QStringLiteral(VENDRALO_SOURCE_DIR "/resources/desktop/screenshots"));
+        const QStringList present = folder.entryList(QDir::Files);
+        QVERIFY(!present.isEmpty());
+        for (const QString &name : present)
+            QVERIFY2(names.contains(name), qPrintable(name + " is not listed in the metainfo"));
+    }
+
+    void frenchTextsKeepTheirNoBreakSpace()
+    {
+        // As in the game's own French table: a no-break space before ! ? : ;
+        // and inside « », so that no sign wraps to a line of its own.
+        QFile file(metainfoPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        const auto noBreak = [](QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); };
+        QStringList wrong;
+        int french = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.attributes().value(QLatin1String("xml:lang")) != QLatin1String("fr"))
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++french;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                const bool before = QStringLiteral("!?:;»").contains(c) && (i == 0 || !noBreak(text.at(i - 1)));
+                const bool after = c == u'«' && (i + 1 == text.size() || !noBreak(text.at(i + 1)));
+                if (before || after)
+                    wrong << text.simplified();
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY2(french > 0, "no French text found");
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 };
 

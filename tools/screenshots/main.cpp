@@ -1,7 +1,9 @@
 // Plays the real game on a private X server and takes the software centre's
-// screenshots: a solo board in the middle of a game with a pair celebrated, the
-// summary at a round's end, the end of a 1 vs 1 game and the preferences panel. Cards are found by looking at them, as a player
-// would: each turned card's picture is remembered and its partner turned later.
+// screenshots: the first screen with its choices and a name typed, a solo board
+// in the middle of a game with a pair celebrated, the summary at a round's end,
+// the end card of a 1 vs 1 game and the preferences. Cards are found by looking
+// at them, as a player would: each turned card's picture is remembered and its
+// partner turned later.
 #include "X11Session.h"
 
 #include <QCoreApplication>
@@ -53,6 +55,8 @@ constexpr int cardCount = 12;
 const QPoint firstCentre(388, 191);
 constexpr int cardStep = 187;
 constexpr int pictureSide = 110; // a square inside the card, clear of its frame and focus ring
+// "Two players" on the start panel, in points.
+const QPoint twoPlayersChoice(776, 173);
 
 class Game
 {
@@ -131,7 +135,7 @@ public:
         m_x.click(m_window, at(firstCentre + QPoint(card % columns, card / columns) * cardStep));
         if (!waitFor([&] { return picture(card) != before; }, 20000))
             fail(QStringLiteral("card %1 did not turn").arg(card));
-        // The last card of a game brings back the start panel, whose cursor blinks.
+        // The last card of a round brings the summary or the end card, which need not rest.
         settle(600, 3000);
         return picture(card);
     }
@@ -177,9 +181,10 @@ bool samePicture(const QImage &a, const QImage &b)
 // Moments of a game to take pictures of while it is played.
 struct Moments
 {
-    // Half-way through a pair's celebration: the first known pair found once
-    // celebrateAfter pairs have been found.
-    std::function<void()> celebrating;
+    // Half-way through a pair's celebration: the first move whose second card
+    // is a known partner, once celebrateAfter pairs have been found. Called with false when the game
+    // took the two for a miss after all: the moment is taken again later.
+    std::function<void(bool pair)> celebrating;
     int celebrateAfter = 0;
     // Shortly after the board's last pair, instead of the long wait.
     std::function<void()> afterLastPair;
@@ -187,8 +192,10 @@ struct Moments
 
 // Plays until pairs pairs are found, as a player with a perfect memory: the
 // first card of a move is a new one, the second its known partner or a new one.
-void play(Game &game, int pairs, const Moments &moments = {})
+// Returns each move's outcome, true for a pair, in order.
+QList<bool> play(Game &game, int pairs, const Moments &moments = {})
 {
+    QList<bool> moves;
     bool celebrated = false;
     QList<std::optional<QImage>> seen(cardCount);
     QList<bool> found(cardCount, false);
@@ -233,6 +240,7 @@ void play(Game &game, int pairs, const Moments &moments = {})
             moments.afterLastPair();
             found[left.at(0)] = found[left.at(1)] = true;
             ++foundPairs;
+            moves.append(true);
             continue;
         }
         // A pair both of whose cards are known.
@@ -243,6 +251,7 @@ void play(Game &game, int pairs, const Moments &moments = {})
                 second = partnerOf(card, *seen[card]);
             }
         }
+        bool knownPartner = true;
         if (first < 0) {
             first = nextUnseen(-1);
             for (int card = 0; card < cardCount && first < 0; ++card) {
@@ -253,43 +262,50 @@ void play(Game &game, int pairs, const Moments &moments = {})
                 fail(QStringLiteral("no card left to turn"));
             seen[first] = game.turn(first);
             second = partnerOf(first, *seen[first]);
+            knownPartner = second >= 0;
             if (second < 0)
                 second = nextUnseen(first);
             if (second < 0) // all seen: the likeliest partner
                 second = partnerOf(first, *seen[first], true);
         } else {
             game.turn(first);
-            if (moments.celebrating && !celebrated && foundPairs >= moments.celebrateAfter) {
-                celebrated = true;
-                // A known pair: its second card turns (450 ms), then glows and sparks.
-                // Pictures alike to the comparison may still be two: the game
-                // tells, and a miss is taken again at the next known pair.
-                game.click(second);
-                pause(700);
-                moments.celebrating();
-                game.mustSettle(1600);
-                if (!samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back())) {
-                    found[first] = found[second] = true;
-                    ++foundPairs;
-                } else {
-                    misses.insert({first, second});
-                    misses.insert({second, first});
-                    celebrated = false;
-                }
-                continue;
+        }
+        if (knownPartner && moments.celebrating && !celebrated && foundPairs >= moments.celebrateAfter
+            && foundPairs < cardCount / 2 - 1) {
+            celebrated = true;
+            // A known partner: the second card turns (450 ms), then both glow
+            // and spark. Pictures alike to the comparison may still be two:
+            // the game tells, and a miss is taken again at the next known pair.
+            game.click(second);
+            pause(700);
+            moments.celebrating(true);
+            game.mustSettle(1600);
+            const bool pair = !samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back());
+            moves.append(pair);
+            if (pair) {
+                found[first] = found[second] = true;
+                ++foundPairs;
+            } else {
+                moments.celebrating(false);
+                misses.insert({first, second});
+                misses.insert({second, first});
+                celebrated = false;
             }
+            continue;
         }
         if (second < 0)
             fail(QStringLiteral("no second card left to turn"));
         seen[second] = game.turn(second);
         // The game tells: a miss turns back after a second, a pair stays. The
-        // last pair ends the game, and the start panel (with a blinking
-        // cursor) comes back: no rest to wait for then.
+        // last pair brings the round's summary or the end card, which come and
+        // go on the game's clock: no rest to wait for then.
         if (foundPairs == cardCount / 2 - 1)
             pause(2500);
         else
             game.mustSettle(1600);
-        if (!samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back())) {
+        const bool pair = !samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back());
+        moves.append(pair);
+        if (pair) {
             found[first] = found[second] = true;
             ++foundPairs;
         } else {
@@ -297,11 +313,13 @@ void play(Game &game, int pairs, const Moments &moments = {})
             misses.insert({second, first});
         }
     }
+    return moves;
 }
 
 void save(const QImage &image, const QString &file)
 {
-    if (!X11Session::hasContent(image) || !image.save(file))
+    // No alpha and the strongest compression: the software centre downloads them.
+    if (!X11Session::hasContent(image) || !image.convertToFormat(QImage::Format_RGB888).save(file, "PNG", 0))
         fail(QStringLiteral("could not write %1").arg(file));
     std::printf("%s: %d x %d\n", qPrintable(file), image.width(), image.height());
 }
@@ -344,49 +362,78 @@ int takeScreenshots(int argc, char *argv[])
     if (!x.start(QSize(2400, 1600), true, &error))
         fail(error);
 
+    // Where the pointer rests for a picture: the empty foot of the sidebar, so
+    // that nothing shows a hover.
+    const QPoint restingPointer(120, 680);
     {
-        // Solo, in the middle of the game: some pairs found, the third one
-        // celebrated, the rest face down; then the summary at the round's end.
+        // Solo over two rounds: in the middle of the first a pair celebrated, the
+        // rest face down; the summary at its end; after the second, the end card
+        // closed and the first screen back, with the name and the new best time
+        // on its board tile.
         QTemporaryDir home;
         writeSettings(home.path(), 2);
         Game game(x, binary, home.path(), 1);
         x.type(QStringLiteral("Ada\n"));
         game.mustSettle(1000);
-        bool celebrated = false;
+        QImage celebration;
         Moments moments;
         moments.celebrateAfter = 2;
-        moments.celebrating = [&] {
-            save(x.grab(game.window()), out.filePath(QStringLiteral("solo-game.png")));
-            celebrated = true;
+        moments.celebrating = [&](bool pair) {
+            celebration = pair ? x.grab(game.window()) : QImage();
         };
         moments.afterLastPair = [&] {
             save(x.grab(game.window()), out.filePath(QStringLiteral("round-summary.png")));
         };
         play(game, 6, moments);
-        if (!celebrated)
+        if (celebration.isNull())
             fail(QStringLiteral("no pair was celebrated"));
+        save(celebration, out.filePath(QStringLiteral("solo-game.png")));
+        // The summary goes after a while; then the next board is dealt.
+        pause(2000);
+        game.mustSettle(1000);
+        play(game, 6);
+        // The end card over the finished board; Esc closes it.
+        x.pressChord({QStringLiteral("Escape")});
+        pause(1500);
+        x.movePointer(game.window(), game.at(restingPointer));
+        pause(800);
+        save(x.grab(game.window()), out.filePath(QStringLiteral("first-screen.png")));
     }
     {
-        // 1 vs 1 to the end: the end card over the finished board, the result in
-        // the header, the scores in the sidebar.
+        // 1 vs 1 to the end: the end card over the finished board, both scores
+        // and the winner on it.
         QTemporaryDir home;
         writeSettings(home.path());
         Game game(x, binary, home.path(), 1);
-        // The "1 vs 1" box in the sidebar of the start panel, below the two highscore buttons.
-        x.click(game.window(), game.at(QPoint(29, 442)));
-        pause(800);
-        // The two name fields and the start button of the versus panel, centred in the main area.
-        for (const auto &[field, name] : {std::pair{QPoint(668, 337), QStringLiteral("Ada")},
-                                          std::pair{QPoint(668, 382), QStringLiteral("Lin")}}) {
-            x.click(game.window(), game.at(field));
-            pause(400);
-            x.type(name);
-            pause(400);
-        }
-        x.click(game.window(), game.at(QPoint(668, 424)));
+        // "Two players" on the start panel, right of "Solo" at the top of the main area.
+        x.click(game.window(), game.at(twoPlayersChoice));
         pause(1000);
-        game.mustSettle(1000);
-        play(game, 6);
+        // The versus panel's first field takes the keyboard; Return starts.
+        x.type(QStringLiteral("Ada"));
+        x.pressChord({QStringLiteral("Tab")});
+        x.type(QStringLiteral("Lin"));
+        x.type(QStringLiteral("\n"));
+        // A draw has no winner to show: "Play again" (Return) until one wins.
+        for (int attempt = 1;; ++attempt) {
+            pause(1000);
+            game.mustSettle(1000);
+            // A pair lets the player go on, a miss passes the turn; the first
+            // name begins.
+            int scores[2] = {0, 0}, player = 0;
+            for (bool pair : play(game, 6)) {
+                if (pair)
+                    ++scores[player];
+                else
+                    player = 1 - player;
+            }
+            if (scores[0] != scores[1])
+                break;
+            if (attempt == 4)
+                fail(QStringLiteral("four draws in a row"));
+            x.pressChord({QStringLiteral("Return")});
+        }
+        x.movePointer(game.window(), game.at(restingPointer));
+        pause(1500);
         save(x.grab(game.window()), out.filePath(QStringLiteral("versus-result.png")));
     }
     {
@@ -405,7 +452,25 @@ int takeScreenshots(int argc, char *argv[])
             }, 20000))
             fail(QStringLiteral("the preferences did not open"));
         pause(1500); // drawn completely
-        save(x.grab(panel), out.filePath(QStringLiteral("preferences.png")));
+        // The focused field's text cursor blinks: of a few pictures over more
+        // than one blink, the lightest is the one without it.
+        QImage lightest;
+        qint64 lightness = -1;
+        for (int i = 0; i < 6; ++i) {
+            const QImage shown = x.grab(panel).convertToFormat(QImage::Format_RGB32);
+            qint64 sum = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+                for (int column = 0; column < shown.width(); ++column)
+                    sum += qGray(line[column]);
+            }
+            if (sum > lightness) {
+                lightness = sum;
+                lightest = shown;
+            }
+            pause(230);
+        }
+        save(lightest, out.filePath(QStringLiteral("preferences.png")));
     }
     return 0;
 }
