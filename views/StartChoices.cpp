@@ -12,10 +12,13 @@
 #include "Worker.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QDir>
 #include <QQmlEngine>
 #include <QUrl>
 #include <algorithm>
+#include <array>
+#include <malloc.h>
 
 namespace {
 
@@ -196,11 +199,28 @@ void StartChoices::readBests()
     const std::shared_ptr<bool> alive = m_alive;
     runOff(services.worker,
            [store, rounds] {
-               QList<Result> results;
+               // Only the best time of each name on each board is kept, not one
+               // result per record: those would hold on to the strings of a
+               // large file, spread over the whole heap it was read into.
+               QHash<QString, std::array<std::optional<qint64>, 8>> best;
                for (const HighscoreEntry &e : store.read().value_or(QList<HighscoreEntry>{})) {
-                   if (e.gameMode == HighscoreModes::solo && e.amountRounds == rounds)
-                       results.append(Result{e.playerName, int(std::clamp<qint64>(e.amountCards, 0, 7)), e.elapsedSeconds});
+                   if (e.gameMode != HighscoreModes::solo || e.amountRounds != rounds)
+                       continue;
+                   std::optional<qint64> &b = best[e.playerName.trimmed()][std::clamp<qint64>(e.amountCards, 0, 7)];
+                   if (!b || e.elapsedSeconds < *b)
+                       b = e.elapsedSeconds;
                }
+               QList<Result> results;
+               for (auto it = best.cbegin(); it != best.cend(); ++it) {
+                   // A copy of its own, made once the records are gone.
+                   const QString player(it.key().constData(), it.key().size());
+                   for (int layout = 0; layout < 8; ++layout)
+                       if (const std::optional<qint64> &seconds = it.value().at(layout))
+                           results.append(Result{player, layout, *seconds});
+               }
+               best = {};
+               // This thread's heap grew by the whole file; give it back here.
+               malloc_trim(0);
                return results;
            },
            [this, alive, request](QList<Result> results) {
