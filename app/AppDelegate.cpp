@@ -30,6 +30,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <algorithm>
+#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -132,6 +133,10 @@ AppDelegate::~AppDelegate()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // A fixed bound: glibc otherwise raises it to the largest block freed so
+    // far (up to 32 MB), after which a large read's buffers sit in a worker
+    // thread's heap, whose free top malloc_trim never gives back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     SettingsStore &settings = *m_services.settings;
     createDefaultSettings(settings);
     m_game = std::make_unique<MemoryGame>(m_services);
