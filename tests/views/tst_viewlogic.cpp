@@ -10,6 +10,9 @@
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SidebarText.h"
+#include "HighscoreStore.h"
+#include "MinutesAndSeconds.h"
+#include "StartChoices.h"
 #include "TestServices.h"
 #include "ViewSupport.h"
 
@@ -30,6 +33,7 @@ class ViewLogicTest : public QObject
 
 private slots:
     void initTestCase();
+    void boardTilesShowTheNamedPlayersBestTime();
     void cardSize_data();
     void cardSize();
     void gridTop_data();
@@ -796,6 +800,61 @@ void ViewLogicTest::bestTimeComparison()
     QFETCH(bool, newBest);
     QCOMPARE(EndCardText::bestComparison(previousBest, elapsed), line);
     QCOMPARE(EndCardText::isNewBest(previousBest, elapsed), newBest);
+}
+
+// The tiles' best times are reduced per name while the file is read; the
+// player's are found by the trimmed name, letter case aside.
+void ViewLogicTest::boardTilesShowTheNamedPlayersBestTime()
+{
+    TestServices services;
+    services.makeDeck(defaultCardDeck, 6);
+    createDefaultSettings(*services.settings);
+    services.settings->setInteger(SettingsKeys::amountRounds, 1);
+    const auto record = [](const QString &mode, const QString &name, qint64 layout, qint64 rounds, qint64 seconds) {
+        HighscoreEntry e;
+        e.gameMode = mode;
+        e.playerName = name;
+        e.amountCards = layout;
+        e.amountRounds = rounds;
+        e.elapsedSeconds = seconds;
+        return e;
+    };
+    const QString solo = QStringLiteral("solo");
+    QVERIFY(HighscoreStore(services.supportDir()).write({
+        record(solo, QStringLiteral("Anna"), 1, 1, 50),
+        record(solo, QStringLiteral("Anna"), 1, 1, 40),
+        record(solo, QStringLiteral("Anna"), 1, 1, 45),
+        record(solo, QStringLiteral(" anna "), 2, 1, 60),
+        record(solo, QStringLiteral("Ben"), 1, 1, 30),
+        record(solo, QStringLiteral("ANNA"), 2, 1, 70),
+        record(QStringLiteral("versus"), QStringLiteral("Anna"), 3, 1, 10),
+        record(solo, QStringLiteral("Anna"), 3, 2, 5),
+        record(solo, QStringLiteral("Anna"), 9, 1, 1),
+    }));
+    MemoryGame game(services.services());
+    StartChoices choices(game, services.resourceDirectory);
+    services.worker.runAll();
+    const auto bests = [&] {
+        QStringList out;
+        for (const QVariant &board : choices.boards())
+            out.append(board.toMap().value(QStringLiteral("best")).toString());
+        return out;
+    };
+    const QString none;
+    const struct
+    {
+        QString player;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral("anna"), {minutesAndSeconds(40), minutesAndSeconds(60), none, none, none, none}},
+        {QString(), {minutesAndSeconds(30), minutesAndSeconds(60), none, none, none, none}},
+        {QStringLiteral("Ben"), {minutesAndSeconds(30), none, none, none, none, none}},
+        {QStringLiteral("Cem"), {none, none, none, none, none, none}},
+    };
+    for (const auto &c : cases) {
+        game.setPlayerName(c.player);
+        QCOMPARE(bests(), c.expected);
+    }
 }
 
 QTEST_MAIN(ViewLogicTest)
