@@ -138,7 +138,9 @@ void makePictures(const QString &folder, int count, const QSize &size, const cha
     QDir().mkpath(folder);
     QList<int> indexes(count);
     std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](int i) {
+    // A pool of its own: Qt's raster engine draws with the global one.
+    QThreadPool makers;
+    QtConcurrent::blockingMap(&makers, indexes, [&](int i) {
         const QString path = QStringLiteral("%1/picture%2.%3").arg(folder).arg(i, 3, 10, QLatin1Char('0')).arg(suffix);
         syntheticPhoto(size, 1000 + quint32(i)).save(path, format, quality);
     });
