@@ -6,8 +6,9 @@
 #include <dlfcn.h>
 
 ModulePrefetch::ModulePrefetch()
-    : m_thread([] {
-          const QByteArray imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath).toLocal8Bit();
+    // The folder is asked for here, on the main thread: Qt fills its path
+    // caches unguarded, and the application object does the same.
+    : m_thread([imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath).toLocal8Bit()] {
           // The same files the engine opens for these imports; one that is
           // missing is only not loaded early. Never closed: the engine keeps
           // them loaded anyway.
