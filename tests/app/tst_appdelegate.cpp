@@ -1,5 +1,6 @@
 #include "AlertQueue.h"
 #include "AppDelegate.h"
+#include "AppFixture.h"
 #include "ViewMetrics.h"
 #include "MemoryGame.h"
 #include "Settings.h"
@@ -18,26 +19,7 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
 
-struct App
-{
-    TestServices env;
-    std::unique_ptr<AppDelegate> delegate;
-    int terminations = 0;
-
-    App()
-    {
-        env.makeDeck(QStringLiteral("Cyberpunk"), 24);
-        env.makeDeck(QStringLiteral("Kids"), 24);
-    }
-    QQuickWindow *launch()
-    {
-        delegate = std::make_unique<AppDelegate>(env.services(), [this] { ++terminations; });
-        if (!delegate->applicationDidFinishLaunching())
-            return nullptr;
-        return delegate->window();
-    }
-    qint64 stored(const QString &key) const { return env.settings->integer(key); }
-};
+using App = AppFixture;
 
 // The screen of the offscreen platform: a desktop's size, windows without frames.
 const QRect screenArea(0, 0, 1600, 1000);

@@ -2,6 +2,7 @@
 // one palette, in the application's real main window.
 #include "DarkPalette.h"
 #include "AppDelegate.h"
+#include "AppFixture.h"
 #include "ColorScheme.h"
 #include "HighscoreStore.h"
 #include "Localization.h"
@@ -33,29 +34,17 @@ Q_IMPORT_QML_PLUGIN(Vendralo_AppPlugin)
 
 namespace {
 
-struct App
+struct App : AppFixture
 {
-    TestServices env;
-    std::unique_ptr<AppDelegate> delegate;
-    int terminations = 0;
-
-    App()
-    {
-        env.makeDeck(QStringLiteral("Cyberpunk"), 24);
-        env.makeDeck(QStringLiteral("Kids"), 24);
-        env.makeSounds();
-    }
+    App() { env.makeSounds(); }
+    // Waits until the window is on screen.
     QQuickWindow *launch()
     {
-        delegate = std::make_unique<AppDelegate>(env.services(), [this] { ++terminations; });
-        if (!delegate->applicationDidFinishLaunching())
-            return nullptr;
-        QQuickWindow *w = delegate->window();
-        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+        QQuickWindow *w = AppFixture::launch();
+        return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
     }
     QQuickWindow *window() const { return delegate->window(); }
     MemoryGame *game() const { return delegate->game(); }
-    qint64 stored(const QString &key) const { return env.settings->integer(key); }
     // Through the visual tree: a loader's and a repeater's items are not the window's QObject children.
     QQuickItem *item(const QString &name) const { return find(window()->contentItem(), name); }
     static QQuickItem *find(QQuickItem *from, const QString &name)

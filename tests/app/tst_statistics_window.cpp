@@ -4,6 +4,7 @@
 // pictures in light and dark, saved in the build tree.
 #include "DarkPalette.h"
 #include "AppDelegate.h"
+#include "AppFixture.h"
 #include "HighscoreStore.h"
 #include "Localization.h"
 #include "MemoryGame.h"
@@ -29,24 +30,14 @@ namespace {
 
 const QString fixturePath = QStringLiteral(VENDRALO_SOURCE_DIR "/tests/highscores/fixtures/statistics.json");
 
-struct App
+struct App : AppFixture
 {
-    TestServices env;
-    std::unique_ptr<AppDelegate> delegate;
-
-    App() { env.makeDeck(QStringLiteral("Cyberpunk"), 24); }
+    App() : AppFixture({QStringLiteral("Cyberpunk")}) {}
     void useFixture()
     {
         QDir().mkpath(QFileInfo(env.highscoreFile()).path());
         QFile::remove(env.highscoreFile());
         QVERIFY(QFile::copy(fixturePath, env.highscoreFile()));
-    }
-    QQuickWindow *launch()
-    {
-        delegate = std::make_unique<AppDelegate>(env.services(), [] {});
-        if (!delegate->applicationDidFinishLaunching())
-            return nullptr;
-        return delegate->window();
     }
     // Opens the statistics with the main window's shortcut.
     QQuickWindow *openStatistics()
