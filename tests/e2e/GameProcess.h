@@ -65,3 +65,30 @@ inline Window drawnMainWindow(const X11Session &session, const GameProcess &run)
     [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 60000); }();
     return found;
 }
+
+// A second window of the game (a panel) once it is on screen and drawn; 0 (and a failed test) if never.
+inline Window drawnOtherWindow(const X11Session &session, const GameProcess &run, Window main)
+{
+    Window found = 0;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT((found = session.drawnWindowOf(run.process.processId(), main)) != 0, 20000);
+    }();
+    return found;
+}
+
+// A dealt board of face-down cards: the backs' blue-green covers more than
+// a third of the board's area (twelve cards cover well over half of it).
+inline bool cardBacksCover(const QImage &board)
+{
+    int samples = 0;
+    int backs = 0;
+    for (int y = 0; y < board.height(); y += 4) {
+        for (int x = 0; x < board.width(); x += 4) {
+            const QRgb p = board.pixel(x, y);
+            ++samples;
+            if (qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 80)
+                ++backs;
+        }
+    }
+    return samples > 0 && backs * 3 > samples;
+}

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QRect>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -35,6 +37,20 @@ QList<unsigned long> cardinals(Display *display, Window window, Atom property, A
     if (data)
         XFree(data);
     return out;
+}
+
+// A request to the window manager about the window, sent to the root window
+// as pagers send them.
+void askWindowManager(Display *display, Window window, const char *request, std::initializer_list<long> data)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(display, request);
+    event.xclient.format = 32;
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
 }
 
 void collect(Display *display, Window window, qint64 pid, Atom pidAtom, QList<Window> &out)
@@ -257,18 +273,9 @@ QRect X11Session::frameGeometry(Window window) const
 
 void X11Session::setFullScreen(Window window, bool on) const
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom(m_display, "_NET_WM_STATE");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = on ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-    event.xclient.data.l[1] = static_cast<long>(atom(m_display, "_NET_WM_STATE_FULLSCREEN"));
-    event.xclient.data.l[2] = 0;
-    event.xclient.data.l[3] = 2; // from a pager or taskbar: a direct user request
-    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(m_display);
+    // _NET_WM_STATE_ADD or _REMOVE; the last item: from a pager or taskbar, a direct user request.
+    askWindowManager(m_display, window, "_NET_WM_STATE",
+                     {on ? 1 : 0, static_cast<long>(atom(m_display, "_NET_WM_STATE_FULLSCREEN")), 0, 2});
 }
 
 QImage X11Session::grab(Window window) const
@@ -338,6 +345,16 @@ QStringList X11Session::startupMessages()
     return m_startupMessages;
 }
 
+Window X11Session::drawnWindowOf(qint64 pid, Window except) const
+{
+    Window found = 0;
+    for (Window w : viewableWindowsOf(pid)) {
+        if (w != except && hasContent(grab(w)))
+            found = w;
+    }
+    return found;
+}
+
 bool X11Session::hasContent(const QImage &image)
 {
     if (image.isNull())
@@ -355,16 +372,7 @@ bool X11Session::hasContent(const QImage &image)
 
 void X11Session::requestClose(Window window) const
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom(m_display, "_NET_CLOSE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // from a pager or taskbar: a direct user request
-    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(m_display);
+    askWindowManager(m_display, window, "_NET_CLOSE_WINDOW", {CurrentTime, 2}); // 2: a direct user request
 }
 
 Window X11Session::activeWindow() const
@@ -420,16 +428,7 @@ void X11Session::destroyWindow(Window window) const
 
 void X11Session::activate(Window window) const
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom(m_display, "_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager or taskbar: a direct user request
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(m_display);
+    askWindowManager(m_display, window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); // 2: a direct user request
 }
 
 void X11Session::pressChord(const QStringList &keys) const

@@ -40,6 +40,8 @@ public:
 
     // Mapped windows that belong to the process (by _NET_WM_PID), outermost first.
     QList<Window> viewableWindowsOf(qint64 pid) const;
+    // Of those windows other than except, the last that shows something; 0 for none yet.
+    Window drawnWindowOf(qint64 pid, Window except = 0) const;
     QSize windowSize(Window window) const;
     // The size limits the window gives the window manager; invalid when it gives none.
     QSize minimumSize(Window window) const;

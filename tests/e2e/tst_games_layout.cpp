@@ -87,23 +87,6 @@ class TestGamesLayout : public QObject
         return m_x.grab(window).copy(QRect(0, 32, 236, 130));
     }
 
-    // A dealt board of face-down cards: the backs' blue-green covers more than
-    // a third of the board's area.
-    static bool cardBacksCover(const QImage &board)
-    {
-        int samples = 0;
-        int backs = 0;
-        for (int y = 0; y < board.height(); y += 4) {
-            for (int x = 0; x < board.width(); x += 4) {
-                const QRgb p = board.pixel(x, y);
-                ++samples;
-                if (qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 80)
-                    ++backs;
-            }
-        }
-        return samples > 0 && backs * 3 > samples;
-    }
-
 private slots:
     void initTestCase()
     {

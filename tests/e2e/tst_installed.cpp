@@ -72,23 +72,6 @@ class TestInstalledGame : public QObject
         QVERIFY(run.setting(QStringLiteral("GameIsActive")).isValid());
     }
 
-    // A dealt board of face-down cards: the backs' blue-green covers more than
-    // a third of the board's area (twelve cards cover well over half of it).
-    static bool cardBacksCover(const QImage &board)
-    {
-        int samples = 0;
-        int backs = 0;
-        for (int y = 0; y < board.height(); y += 4) {
-            for (int x = 0; x < board.width(); x += 4) {
-                const QRgb p = board.pixel(x, y);
-                ++samples;
-                if (qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 80)
-                    ++backs;
-            }
-        }
-        return samples > 0 && backs * 3 > samples;
-    }
-
     static QString screenshotPath(const QString &name)
     {
         QDir().mkpath(QStringLiteral(E2E_SCREENSHOT_DIR));
@@ -153,15 +136,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_x.grab(window).copy(menuArea) == idle.copy(menuArea), 20000);
 
         m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
-        Window panel = 0;
-        const auto panelDrawn = [&] {
-            for (Window w : m_x.viewableWindowsOf(run->process.processId())) {
-                if (w != window && X11Session::hasContent(m_x.grab(w)))
-                    panel = w;
-            }
-            return panel != 0;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(panelDrawn(), 20000);
+        const Window panel = drawnOtherWindow(m_x, *run, window);
+        QVERIFY(panel);
         QVERIFY(m_x.grab(panel).save(screenshotPath(QStringLiteral("preferences.png"))));
         // Loading the panel wrote the steppers' values back.
         QCOMPARE(run->setting(QStringLiteral("AmountRounds")).toInt(), 1);
@@ -416,15 +392,8 @@ private slots:
         const Window window = mainWindow(*run);
         QVERIFY(window);
         m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
-        Window panel = 0;
-        const auto panelDrawn = [&] {
-            for (Window w : m_x.viewableWindowsOf(run->process.processId())) {
-                if (w != window && X11Session::hasContent(m_x.grab(w)))
-                    panel = w;
-            }
-            return panel != 0;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(panelDrawn(), 20000);
+        const Window panel = drawnOtherWindow(m_x, *run, window);
+        QVERIFY(panel);
         const QSize idle = m_x.windowSize(panel);
 
         // A game starts while the panel is open: its note takes a row more.

@@ -38,21 +38,6 @@ class TestPointerAndPanel : public QObject
         return found;
     }
 
-    // A second window of the game, drawn.
-    Window otherWindow(Run &run, Window main)
-    {
-        Window found = 0;
-        const auto drawn = [&] {
-            for (Window w : m_x.viewableWindowsOf(run.process.processId())) {
-                if (w != main && X11Session::hasContent(m_x.grab(w)))
-                    found = w;
-            }
-            return found != 0;
-        };
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(drawn(), 20000); }();
-        return found;
-    }
-
     // The part of the window inside area, once three grabs in a row agree.
     QImage steadyGrab(Window window, const QRect &area)
     {
@@ -267,7 +252,7 @@ private slots:
         const Window window = mainWindow(*run);
         QVERIFY(window);
         m_x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
-        const Window panel = otherWindow(*run, window);
+        const Window panel = drawnOtherWindow(m_x, *run, window);
         QVERIFY(panel);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), panel, 20000);
         const QSize size = m_x.windowSize(panel);
