@@ -281,6 +281,15 @@ void ViewHarness::startSolo(const QString &name)
     settle(0);
 }
 
+void ViewHarness::startVersus(const QString &one, const QString &two)
+{
+    game->setIsVersusMode(true);
+    game->setPlayerOneName(one);
+    game->setPlayerTwoName(two);
+    game->startNewGame();
+    settle(0);
+}
+
 void ViewHarness::findAllPairs()
 {
     // The board as it is now: its last pair deals the next round's board at once,

@@ -82,6 +82,7 @@ public:
     QString save(const QImage &image, const QString &name) const;
 
     void startSolo(const QString &name = QStringLiteral("Ann"));
+    void startVersus(const QString &one = QStringLiteral("Ann"), const QString &two = QStringLiteral("Ben"));
     // Turns every pair of the board on show not yet found, through the model.
     void findAllPairs();
     // The index of the other card of index's pair.

@@ -259,11 +259,7 @@ void ContentViewTest::sidebarActions()
     QCOMPARE(h.item("bestTimesList")->property("count").toInt(), 0);
 
     // End game: the button goes and the check box comes back in the same redraw.
-    h.game->setIsVersusMode(true);
-    h.game->setPlayerOneName(QStringLiteral("Ann"));
-    h.game->setPlayerTwoName(QStringLiteral("Bo"));
-    h.game->startNewGame();
-    h.settle(0);
+    h.startVersus(QStringLiteral("Ann"), QStringLiteral("Bo"));
     QCOMPARE(actions(), (QList<bool>{true, true, false, true}));
     QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("endGameButton")));
     QVERIFY(!h.game->isGameActive());
@@ -292,10 +288,7 @@ void ContentViewTest::recordLineBelongsToTheListsOnShow()
     h.settle(0);
     QVERIFY(visibleIn(h, "recordText"));
 
-    h.game->setIsVersusMode(true);
-    h.game->setPlayerOneName(QStringLiteral("Ann"));
-    h.game->setPlayerTwoName(QStringLiteral("Bo"));
-    h.game->startNewGame();
+    h.startVersus(QStringLiteral("Ann"), QStringLiteral("Bo"));
     h.settle();
     h.findAllPairs();
     h.settle();
@@ -802,10 +795,7 @@ void ContentViewTest::versusFindersAreMarked()
 {
     ViewHarness h;
     QVERIFY(h.show());
-    h.game->setIsVersusMode(true);
-    h.game->setPlayerOneName(QStringLiteral("Ann"));
-    h.game->setPlayerTwoName(QStringLiteral("Ben"));
-    h.game->startNewGame();
+    h.startVersus();
     h.settle();
     const auto marker = [&h](int i) { return h.cardView(i)->findChild<QQuickItem *>("finderMarker"); };
     QQuickItem *turn = h.item("headerTurnMarker");

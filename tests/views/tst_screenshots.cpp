@@ -560,10 +560,7 @@ void ScreenshotTest::finishedGameHighlightsItsRecord()
     h.game->reloadHighscoresForCurrentSettings();
     QVERIFY(h.show());
     if (versus) {
-        h.game->setIsVersusMode(true);
-        h.game->setPlayerOneName(QStringLiteral("Ann"));
-        h.game->setPlayerTwoName(QStringLiteral("Ben"));
-        h.game->startNewGame();
+        h.startVersus();
         h.settle();
     } else {
         h.startSolo();
@@ -726,6 +723,21 @@ void ScreenshotTest::longResultStaysWhole_data()
 }
 
 namespace {
+// A solo game by name with that many misses a second apart, all pairs found
+// 52 seconds on: a result line with every figure long.
+void finishWithMisses(ViewHarness &h, const QString &name, int misses)
+{
+    h.startSolo(name);
+    for (int i = 0; i < misses; ++i) {
+        h.game->flipCard(h.game->cards().at(0));
+        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
+        h.services.scheduler.advance(1000);
+    }
+    h.services.scheduler.advance(52000);
+    h.findAllPairs();
+    h.settle();
+}
+
 // The lines the header's text takes laid out on its own: on one line while it
 // fits at the smallest size, otherwise wrapped at the label's width in the
 // font size the label shrank to. Taken from the font's metrics, so the
@@ -763,15 +775,7 @@ void ScreenshotTest::longResultStaysWhole()
     Localization::install(QLocale(language));
     ViewHarness h;
     QVERIFY(h.show());
-    h.startSolo(name);
-    for (int i = 0; i < failures; ++i) {
-        h.game->flipCard(h.game->cards().at(0));
-        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
-        h.services.scheduler.advance(1000);
-    }
-    h.services.scheduler.advance(52000);
-    h.findAllPairs();
-    h.settle();
+    finishWithMisses(h, name, failures);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(h.game->gameCompleted());
     const QString result = h.game->headerText();
@@ -814,15 +818,7 @@ void ScreenshotTest::everyLanguageFits()
     QVERIFY(button->implicitWidth() <= button->width() + 0.5);
 
     const QString name = QStringLiteral("Ada Augusta Lovelace-Byron Kin");
-    h.startSolo(name);
-    for (int i = 0; i < 12; ++i) {
-        h.game->flipCard(h.game->cards().at(0));
-        h.game->flipCard(h.game->cards().at(h.strangerOf(0)));
-        h.services.scheduler.advance(1000);
-    }
-    h.services.scheduler.advance(52000);
-    h.findAllPairs();
-    h.settle();
+    finishWithMisses(h, name, 12);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(h.game->gameCompleted());
     const QString result = h.game->headerText();
@@ -1063,10 +1059,7 @@ void ScreenshotTest::moments()
     {
         ViewHarness h;
         QVERIFY(h.show());
-        h.game->setIsVersusMode(true);
-        h.game->setPlayerOneName(QStringLiteral("Ann"));
-        h.game->setPlayerTwoName(QStringLiteral("Ben"));
-        h.game->startNewGame();
+        h.startVersus();
         h.settle();
         h.game->flipCard(h.game->cards().at(0));
         h.game->flipCard(h.game->cards().at(h.partnerOf(0)));
