@@ -1,3 +1,4 @@
+#include "AccessibilityBus.h"
 #include "GameProcess.h"
 #include "Localization.h"
 #include "X11Session.h"
@@ -20,68 +21,6 @@
 namespace {
 
 const QString atspiAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-
-// A session bus of the test's own with the AT-SPI bus launcher on it.
-class AccessibilityBus
-{
-public:
-    bool start(QString *error)
-    {
-        m_session.start(QStringLiteral("dbus-daemon"),
-                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_session.waitForStarted(5000) || !m_session.waitForReadyRead(5000)) {
-            *error = QStringLiteral("no D-Bus session bus (dbus-daemon)");
-            return false;
-        }
-        m_address = QString::fromUtf8(m_session.readLine().trimmed());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        m_launcher.setProcessEnvironment(env);
-        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
-        if (!m_launcher.waitForStarted(5000)) {
-            *error = QStringLiteral("no AT-SPI bus launcher (at-spi2-core)");
-            return false;
-        }
-        return true;
-    }
-
-    QString sessionAddress() const { return m_address; }
-
-    // The accessibility bus, once the launcher has it up.
-    QDBusConnection accessibility()
-    {
-        if (!m_accessibility.isEmpty())
-            return QDBusConnection(m_accessibility);
-        QDBusConnection session = QDBusConnection::connectToBus(m_address, QStringLiteral("test-session"));
-        const QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        const QDBusReply<QString> address = session.call(ask, QDBus::Block, 5000);
-        if (!address.isValid() || address.value().isEmpty())
-            return QDBusConnection(QStringLiteral("none"));
-        QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("test-accessibility"));
-        if (bus.isConnected())
-            m_accessibility = QStringLiteral("test-accessibility");
-        return bus;
-    }
-
-    ~AccessibilityBus()
-    {
-        for (QProcess *process : {&m_launcher, &m_session}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-
-private:
-    QProcess m_session;
-    QProcess m_launcher;
-    QString m_address;
-    QString m_accessibility;
-};
 
 struct Node
 {
@@ -155,6 +94,24 @@ class TestLanguage : public QObject
 
     X11Session m_x;
     AccessibilityBus m_bus;
+    QString m_accessibility;
+
+    // The accessibility bus, once the launcher has it up.
+    QDBusConnection accessibility()
+    {
+        if (!m_accessibility.isEmpty())
+            return QDBusConnection(m_accessibility);
+        QDBusConnection session = QDBusConnection::connectToBus(m_bus.sessionAddress(), QStringLiteral("test-session"));
+        const QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        const QDBusReply<QString> address = session.call(ask, QDBus::Block, 5000);
+        if (!address.isValid() || address.value().isEmpty())
+            return QDBusConnection(QStringLiteral("none"));
+        QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("test-accessibility"));
+        if (bus.isConnected())
+            m_accessibility = QStringLiteral("test-accessibility");
+        return bus;
+    }
 
 private slots:
     void initTestCase()
@@ -197,7 +154,7 @@ private slots:
         });
         QVERIFY(run->process.waitForStarted(20000));
         QVERIFY(drawnMainWindow(m_x, *run));
-        QDBusConnection bus = m_bus.accessibility();
+        QDBusConnection bus = accessibility();
         QVERIFY2(bus.isConnected(), "no accessibility bus");
         QStringList names;
         // Generous: the bridge registers the window a moment after it is drawn.

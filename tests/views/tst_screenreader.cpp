@@ -2,6 +2,7 @@
 // AT-SPI client reads it: a card tells its picture once it shows it, the
 // header's changes are announced wherever the focus is, and the main window
 // has a name.
+#include "AccessibilityBus.h"
 #include "AppDelegate.h"
 #include "Localization.h"
 #include "NameText.h"
@@ -12,7 +13,6 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QDir>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -275,11 +275,7 @@ void ScreenReaderTest::headerChangesAreAnnounced()
     QCOMPARE(iface->role(), QAccessible::Notification);
 
     Recorder recorder;
-    h.game->setIsVersusMode(true);
-    h.game->setPlayerOneName(QStringLiteral("Ann"));
-    h.game->setPlayerTwoName(QStringLiteral("Bob"));
-    h.game->startNewGame();
-    h.settle(0);
+    h.startVersus(QStringLiteral("Ann"), QStringLiteral("Bob"));
     QVERIFY(h.game->isGameActive());
     int shown = Recorder::count(header, QAccessible::ObjectShow);
     QVERIFY(shown >= 1);
@@ -345,53 +341,19 @@ void ScreenReaderTest::mainWindowHasAName()
     QCOMPARE(pane->object()->objectName(), QStringLiteral("contentView"));
 }
 
-namespace {
-
-// A session bus of the test's own with the AT-SPI bus launcher on it, as on a
-// desktop where a screen reader runs: Qt's bridge to AT-SPI then turns active
-// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 stands in for the screen reader), and
-// only then does Qt report accessibility events. Started before the
-// application reads the session bus address, stopped after it has gone.
-class AccessibilityBus
-{
-public:
-    AccessibilityBus()
-    {
-        m_session.start(QStringLiteral("dbus-daemon"),
-                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_session.waitForStarted(5000) || !m_session.waitForReadyRead(5000)) {
-            qWarning("no D-Bus session bus (dbus-daemon): the header's announcements cannot be checked");
-            return;
-        }
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_session.readLine().trimmed());
-        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
-        if (!m_launcher.waitForStarted(5000))
-            qWarning("no AT-SPI bus launcher (at-spi2-core): the header's announcements cannot be checked");
-    }
-    ~AccessibilityBus()
-    {
-        for (QProcess *process : {&m_launcher, &m_session}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-
-private:
-    QProcess m_session;
-    QProcess m_launcher;
-};
-
-} // namespace
-
-// As VIEWS_TEST_MAIN, on the test's own accessibility bus.
+// As VIEWS_TEST_MAIN, on the test's own accessibility bus: Qt's bridge to
+// AT-SPI then turns active (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 stands in for
+// the screen reader), and only then does Qt report accessibility events. The
+// bus starts before the application reads its address and stops after it has gone.
 int main(int argc, char *argv[])
 {
     qputenv("QSG_RENDER_LOOP", "basic");
     AccessibilityBus bus;
+    QString error;
+    if (!bus.start(&error))
+        qWarning("%s: the header's announcements cannot be checked", qPrintable(error));
+    if (!bus.sessionAddress().isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.sessionAddress().toUtf8());
     QGuiApplication app(argc, argv);
     Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
     ScreenReaderTest test;
