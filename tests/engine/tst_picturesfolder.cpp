@@ -1,6 +1,7 @@
 // The desktop stand-ins the engine deals from: the Pictures folder as photo
 // library, the decoding of pictures to card size, and the console lines.
 #include "ConsoleLine.h"
+#include "DeckFiles.h"
 #include "FileNames.h"
 #include "HeifFiles.h"
 #include "Localization.h"
@@ -11,7 +12,6 @@
 #include "Settings.h"
 #include "TestServices.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -54,14 +54,18 @@ void savePictureAtBytes(const QByteArray &path)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(image.save(&buffer, "JPEG"));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
+    DeckFiles::writeAtBytes(path, DeckFiles::encoded(image, "JPEG"));
+}
+
+// A solo game by Ada dealt from library, with t's other services.
+std::unique_ptr<MemoryGame> startedGame(const TestServices &t, PhotoLibrary &library)
+{
+    Services services = t.services();
+    services.photoLibrary = &library;
+    auto game = std::make_unique<MemoryGame>(services);
+    game->setPlayerName(QStringLiteral("Ada"));
+    game->startNewGame();
+    return game;
 }
 
 // A question the user answers at once with what answer() gives.
@@ -462,21 +466,17 @@ void PicturesFolderTest::gameDealsFromAnAlbum()
         ++asked;
         return true;
     }));
-    Services services = t.services();
-    services.photoLibrary = &library;
-    MemoryGame game(services);
-    game.setPlayerName(QStringLiteral("Ada"));
-    game.startNewGame();
-    QCOMPARE(game.cards().size(), 12);
-    for (const MemoryCard &card : game.cards())
+    const auto game = startedGame(t, library);
+    QCOMPARE(game->cards().size(), 12);
+    for (const MemoryCard &card : game->cards())
         QCOMPARE(card.image.size(), QSize(512, 512));
-    game.startNewGame();
+    game->startNewGame();
     QCOMPARE(asked, 1);
 
     // Refused once, the library stays closed and every round says why.
     t.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("denied"));
-    game.startNewGame();
-    QVERIFY(game.cards().isEmpty());
+    game->startNewGame();
+    QVERIFY(game->cards().isEmpty());
     t.scheduler.runPosted();
     QCOMPARE(t.alerts.history().size(), 2);
     QCOMPARE(t.alerts.history().first().message, qtTrId("iphoto_access_denied"));
@@ -508,15 +508,11 @@ void PicturesFolderTest::everyPhotoFormatIsDealt()
     PicturesFolderLibrary library(t.settings.get(), m_root);
     library.setAccessQuestion(answering([] { return true; }));
     QCOMPARE(library.imageAssets().size(), photos.size());
-    Services services = t.services();
-    services.photoLibrary = &library;
-    MemoryGame game(services);
-    game.setPlayerName(QStringLiteral("Ada"));
-    game.startNewGame();
-    QCOMPARE(game.cards().size(), 12);
+    const auto game = startedGame(t, library);
+    QCOMPARE(game->cards().size(), 12);
 
     QSet<QString> dealt;
-    for (const MemoryCard &card : game.cards()) {
+    for (const MemoryCard &card : game->cards()) {
         QCOMPARE(card.image.size(), QSize(512, 512));
         const QColor centre = card.image.pixelColor(256, 256);
         for (const auto &[name, colour] : photos) {
@@ -556,12 +552,8 @@ void PicturesFolderTest::namesThatAreNotUtf8AreFound()
     t.settings->setString(SettingsKeys::cardDeck, photoAlbumDeckPrefix + title);
     t.settings->setString(PicturesFolderLibrary::accessKey, QStringLiteral("authorized"));
     PicturesFolderLibrary dealt(t.settings.get(), m_root);
-    Services services = t.services();
-    services.photoLibrary = &dealt;
-    MemoryGame game(services);
-    game.setPlayerName(QStringLiteral("Ada"));
-    game.startNewGame();
-    QCOMPARE(game.cards().size(), 12);
+    const auto game = startedGame(t, dealt);
+    QCOMPARE(game->cards().size(), 12);
 }
 
 void PicturesFolderTest::fileNamesKeepEveryByte_data()

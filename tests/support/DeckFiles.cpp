@@ -27,6 +27,20 @@ void putBigEndian(QByteArray &bytes, qsizetype at, quint32 value, int width)
         bytes[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
 }
 
+// A small picture in format whose header claims side x side pixels: its two
+// size fields, of bytes each, stand one after the other at offset from marker.
+QByteArray claimingSide(const char *format, QColor fill, const QByteArray &marker, qsizetype offset, int bytes,
+                        quint32 side)
+{
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(fill);
+    QByteArray picture = DeckFiles::encoded(small, format);
+    const qsizetype at = picture.indexOf(marker) + offset;
+    putBigEndian(picture, at, side, bytes);
+    putBigEndian(picture, at + bytes, side, bytes);
+    return picture;
+}
+
 } // namespace
 
 namespace DeckFiles {
@@ -57,34 +71,30 @@ QByteArray encoded(const QImage &image, const char *format)
 
 QByteArray pngClaimingHugeSize()
 {
-    QImage small(8, 8, QImage::Format_RGB32);
-    small.fill(Qt::red);
-    QByteArray png = encoded(small, "PNG");
+    QByteArray png = claimingSide("PNG", Qt::red, "IHDR", 4, 4, 100000);
+    // The header's checksum, over its type and data, fits the new size.
     const qsizetype ihdr = png.indexOf("IHDR");
-    putBigEndian(png, ihdr + 4, 100000, 4);
-    putBigEndian(png, ihdr + 8, 100000, 4);
     putBigEndian(png, ihdr + 17, crc32(png.mid(ihdr, 17)), 4);
     return png;
 }
 
+// The baseline frame header: length, precision, then height and width.
 QByteArray jpegClaimingHugeSize()
 {
-    QImage small(8, 8, QImage::Format_RGB32);
-    small.fill(Qt::blue);
-    QByteArray jpeg = encoded(small, "JPEG");
-    const qsizetype sof = jpeg.indexOf("\xff\xc0");
-    putBigEndian(jpeg, sof + 5, 65500, 2);
-    putBigEndian(jpeg, sof + 7, 65500, 2);
-    return jpeg;
+    return claimingSide("JPEG", Qt::blue, "\xff\xc0", 5, 2, 65500);
 }
 
-void writeNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+void writeAtBytes(const QByteArray &path, const QByteArray &bytes)
 {
-    const QByteArray path = QFile::encodeName(folder) + '/' + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     ::close(fd);
+}
+
+void writeNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    writeAtBytes(QFile::encodeName(folder) + '/' + name, bytes);
 }
 
 void writeEntry(const QString &folder, const QString &name, const QString &kind, int index)

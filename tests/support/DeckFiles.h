@@ -20,6 +20,8 @@ QByteArray jpegClaimingHugeSize();
 
 // Writes a file whose name is given as bytes, which need not be UTF-8.
 void writeNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes);
+// The same with the whole path as bytes.
+void writeAtBytes(const QByteArray &path, const QByteArray &bytes);
 
 // Writes one entry of a deck folder, making the folders on its way. kind: "png"
 // or "jpg" (a picture marked with red value index), "empty", "garbage" (text),
