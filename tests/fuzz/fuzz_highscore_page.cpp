@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,10 @@ public:
         return utf8;
     }
 
+    // An optional field: read only when its flag is set.
+    std::optional<QString> textIf(bool present) { return present ? std::optional(text()) : std::nullopt; }
+    std::optional<qint64> integerIf(bool present) { return present ? std::optional(integer()) : std::nullopt; }
+
 private:
     const uint8_t *m_p;
     const uint8_t *m_end;
@@ -74,16 +79,12 @@ HighscoreEntry recordFrom(Bytes &in)
     default: e.gameMode = in.text(); break; // any mode text is a solo row unless it is "versus"
     }
     e.playerName = in.text();
-    if (flags & 0x04)
-        e.secondPlayerName = in.text();
-    if (flags & 0x08)
-        e.winnerName = in.text();
+    e.secondPlayerName = in.textIf(flags & 0x04);
+    e.winnerName = in.textIf(flags & 0x08);
     e.elapsedSeconds = in.integer();
     e.failedAttempts = in.integer();
-    if (flags & 0x10)
-        e.firstPlayerScore = in.integer();
-    if (flags & 0x20)
-        e.secondPlayerScore = in.integer();
+    e.firstPlayerScore = in.integerIf(flags & 0x10);
+    e.secondPlayerScore = in.integerIf(flags & 0x20);
     e.amountCards = in.integer();
     e.amountRounds = in.integer();
     return e;
