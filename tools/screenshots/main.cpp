@@ -58,13 +58,27 @@ constexpr int pictureSide = 110; // a square inside the card, clear of its frame
 // "Two players" on the start panel, in points.
 const QPoint twoPlayersChoice(776, 173);
 
+// The smallest board with the Cyberpunk deck, silent and in a window.
+void writeSettings(const QString &home, int rounds)
+{
+    QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
+    QSettings ini(home + QStringLiteral("/config/Vendralo/Vendralo.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("AmountCards"), 1);
+    ini.setValue(QStringLiteral("AmountRounds"), rounds);
+    ini.setValue(QStringLiteral("CardDeck"), QStringLiteral("Cyberpunk"));
+    ini.setValue(QStringLiteral("PlaySounds"), 0);
+    ini.setValue(QStringLiteral("LaunchInFullscreen"), 0);
+}
+
 class Game
 {
 public:
-    Game(X11Session &x, const QString &binary, const QString &home, double scale)
+    // In a home of its own with these rounds, at the scale.
+    Game(X11Session &x, const QString &binary, double scale, int rounds = 1)
         : m_x(x), m_scale(scale)
     {
-        QProcessEnvironment env = x.environmentFor(home);
+        writeSettings(m_home.path(), rounds);
+        QProcessEnvironment env = x.environmentFor(m_home.path());
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
         env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -150,6 +164,7 @@ public:
     QImage back() const { return m_back; }
 
 private:
+    QTemporaryDir m_home;
     QImage m_back;
     X11Session &m_x;
     double m_scale;
@@ -222,6 +237,20 @@ QList<bool> play(Game &game, int pairs, const Moments &moments = {})
         }
         return -1;
     };
+    // What the game made of the move: both cards still show their pictures
+    // after a pair; a miss is remembered, so that the two are not tried again.
+    const auto judge = [&](int first, int second) {
+        const bool pair = !samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back());
+        moves.append(pair);
+        if (pair) {
+            found[first] = found[second] = true;
+            ++foundPairs;
+        } else {
+            misses.insert({first, second});
+            misses.insert({second, first});
+        }
+        return pair;
+    };
     while (foundPairs < pairs) {
         if (moments.afterLastPair && foundPairs == cardCount / 2 - 1) {
             // The two cards left are the board's last pair; what follows comes
@@ -280,15 +309,8 @@ QList<bool> play(Game &game, int pairs, const Moments &moments = {})
             pause(700);
             moments.celebrating(true);
             game.mustSettle(1600);
-            const bool pair = !samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back());
-            moves.append(pair);
-            if (pair) {
-                found[first] = found[second] = true;
-                ++foundPairs;
-            } else {
+            if (!judge(first, second)) {
                 moments.celebrating(false);
-                misses.insert({first, second});
-                misses.insert({second, first});
                 celebrated = false;
             }
             continue;
@@ -303,15 +325,7 @@ QList<bool> play(Game &game, int pairs, const Moments &moments = {})
             pause(2500);
         else
             game.mustSettle(1600);
-        const bool pair = !samePicture(game.picture(second), game.back()) && !samePicture(game.picture(first), game.back());
-        moves.append(pair);
-        if (pair) {
-            found[first] = found[second] = true;
-            ++foundPairs;
-        } else {
-            misses.insert({first, second});
-            misses.insert({second, first});
-        }
+        judge(first, second);
     }
     return moves;
 }
@@ -322,17 +336,6 @@ void save(const QImage &image, const QString &file)
     if (!X11Session::hasContent(image) || !image.convertToFormat(QImage::Format_RGB888).save(file, "PNG", 0))
         fail(QStringLiteral("could not write %1").arg(file));
     std::printf("%s: %d x %d\n", qPrintable(file), image.width(), image.height());
-}
-
-void writeSettings(const QString &home, int rounds = 1)
-{
-    QDir().mkpath(home + QStringLiteral("/config/Vendralo"));
-    QSettings ini(home + QStringLiteral("/config/Vendralo/Vendralo.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("AmountCards"), 1);
-    ini.setValue(QStringLiteral("AmountRounds"), rounds);
-    ini.setValue(QStringLiteral("CardDeck"), QStringLiteral("Cyberpunk"));
-    ini.setValue(QStringLiteral("PlaySounds"), 0);
-    ini.setValue(QStringLiteral("LaunchInFullscreen"), 0);
 }
 
 } // namespace
@@ -370,9 +373,7 @@ int takeScreenshots(int argc, char *argv[])
         // rest face down; the summary at its end; after the second, the end card
         // closed and the first screen back, with the name and the new best time
         // on its board tile.
-        QTemporaryDir home;
-        writeSettings(home.path(), 2);
-        Game game(x, binary, home.path(), 1);
+        Game game(x, binary, 1, 2);
         x.type(QStringLiteral("Ada\n"));
         game.mustSettle(1000);
         QImage celebration;
@@ -402,9 +403,7 @@ int takeScreenshots(int argc, char *argv[])
     {
         // 1 vs 1 to the end: the end card over the finished board, both scores
         // and the winner on it.
-        QTemporaryDir home;
-        writeSettings(home.path());
-        Game game(x, binary, home.path(), 1);
+        Game game(x, binary, 1);
         // "Two players" on the start panel, right of "Solo" at the top of the main area.
         x.click(game.window(), game.at(twoPlayersChoice));
         pause(1000);
@@ -438,18 +437,10 @@ int takeScreenshots(int argc, char *argv[])
     }
     {
         // The preferences panel, at twice the size: it is small.
-        QTemporaryDir home;
-        writeSettings(home.path());
-        Game game(x, binary, home.path(), 2);
+        Game game(x, binary, 2);
         x.pressChord({QStringLiteral("Control_L"), QStringLiteral("comma")});
         Window panel = 0;
-        if (!waitFor([&] {
-                for (Window w : x.viewableWindowsOf(game.pid())) {
-                    if (w != game.window() && X11Session::hasContent(x.grab(w)))
-                        panel = w;
-                }
-                return panel != 0;
-            }, 20000))
+        if (!waitFor([&] { return (panel = x.drawnWindowOf(game.pid(), game.window())) != 0; }, 20000))
             fail(QStringLiteral("the preferences did not open"));
         pause(1500); // drawn completely
         // The focused field's text cursor blinks: of a few pictures over more
