@@ -106,10 +106,6 @@ FocusScope {
     }
 
     // The first turn of a process would pay for the renderer's first use of
-    // a turning card's drawing state (pipelines, and with OpenGL in software
-    // their shaders). One card, half turned, is drawn outside the window for
-    // a moment while the board is dealt, so that the first turn finds it made.
-    // The first turn of a process would pay for the renderer's first use of
     // a turning card's drawing states (with OpenGL in software: compiling
     // them). Two cards, one half turned and one open, are drawn outside the
     // window for a moment when the board is built, so that the turn finds
