@@ -2,26 +2,30 @@
 
 #include "SettingsStore.h"
 
+#include <QVariantMap>
 #include <array>
-#include <utility>
 
 void createDefaultSettings(SettingsStore &store)
 {
-    const std::array<std::pair<QString, int>, 7> integerDefaults{{
-        {SettingsKeys::playSounds, 1},
-        {SettingsKeys::volumeSound, 50},
-        {SettingsKeys::launchInFullscreen, 0},
-        {SettingsKeys::amountCards, 1},
-        {SettingsKeys::removeMatch, 0},
-        {SettingsKeys::vendraloAlbum, 0},
-        {SettingsKeys::amountRounds, 1},
-    }};
-    for (const auto &[key, value] : integerDefaults) {
-        if (!store.contains(key))
-            store.setInteger(key, value);
+    // Integers as setInteger stores them.
+    const QVariantMap defaults{
+        {SettingsKeys::playSounds, qint64(1)},
+        {SettingsKeys::volumeSound, qint64(50)},
+        {SettingsKeys::launchInFullscreen, qint64(0)},
+        {SettingsKeys::amountCards, qint64(1)},
+        {SettingsKeys::removeMatch, qint64(0)},
+        {SettingsKeys::vendraloAlbum, qint64(0)},
+        {SettingsKeys::amountRounds, qint64(1)},
+        {SettingsKeys::cardDeck, defaultCardDeck},
+    };
+    // One write for all that is missing: at a first start this runs before the window.
+    QVariantMap missing;
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        if (!store.contains(it.key()))
+            missing.insert(it.key(), *it);
     }
-    if (!store.contains(SettingsKeys::cardDeck))
-        store.setString(SettingsKeys::cardDeck, defaultCardDeck);
+    if (!missing.isEmpty())
+        store.set(missing);
 }
 
 CardLayout cardLayoutFor(qint64 amountCards)

@@ -1,6 +1,7 @@
 #include "HighscoreStore.h"
 
 #include "ConsoleLine.h"
+#include "FileNames.h"
 #include "HighscoreJson.h"
 #include "RegularFile.h"
 
@@ -10,10 +11,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 
 namespace {
 
@@ -29,29 +27,6 @@ const QString lockSuffix = QStringLiteral(".lock");
 // in the file; the age is for one killed before it wrote its id, which would
 // otherwise block every later store.
 constexpr int staleLockMilliseconds = 500;
-
-bool itemExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// Moves whatever is at `from` (a file, a pipe, a socket, a folder or the link
-// itself, never what it points to) to `to`, never over an item already there.
-bool moveItem(const QString &from, const QString &to, QString *error)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EINVAL || errno == ENOSYS) {
-        // A file system without RENAME_NOREPLACE; the lock keeps other games out.
-        if (!itemExists(to) && ::rename(source.constData(), target.constData()) == 0)
-            return true;
-    }
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
 
 } // namespace
 
@@ -85,7 +60,7 @@ QString HighscoreStore::folderPath() const
     if (m_supportDirectory.isEmpty())
         return {};
     const QString folder = QDir(m_supportDirectory).filePath(folderName);
-    if (!itemExists(folder))
+    if (!FileNames::exists(folder))
         QDir().mkpath(folder);
     return folder;
 }
@@ -137,7 +112,7 @@ bool HighscoreStore::remove(std::chrono::milliseconds lockWait) const
     if (path.isEmpty())
         return false;
     const Lock lock(*this, lockWait);
-    if (!itemExists(path))
+    if (!FileNames::exists(path))
         return false;
     // Moved, not deleted: one click takes every result of every board. A
     // plain rename replaces the copy of an earlier reset; only the latest is kept.
@@ -177,7 +152,7 @@ std::optional<QList<HighscoreEntry>> HighscoreStore::undoRemove(const QDateTime 
     }
     // Nothing stored since: the file (or the link the user keeps) goes back as it was.
     QString error;
-    if (!itemExists(path) && moveItem(copy, path, &error))
+    if (!FileNames::exists(path) && FileNames::move(copy, path, &error))
         return restored;
 
     // Results stored since the reset stay, after the ones that come back.
@@ -200,16 +175,11 @@ std::optional<QList<HighscoreEntry>> HighscoreStore::undoRemove(const QDateTime 
 bool HighscoreStore::setAsideUnreadable(const QDateTime &now) const
 {
     const QString path = filePath();
-    if (path.isEmpty() || !itemExists(path))
+    if (path.isEmpty() || !FileNames::exists(path))
         return true;
-    const QString base = path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 2; itemExists(target); ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    // Not QFile::rename: it follows a link, and where a rename fails it falls
-    // back to copying, which would open a pipe or read a device.
     QString error;
-    if (!moveItem(path, target, &error)) {
+    const QString target = FileNames::setAsideUnreadable(path, now, &error);
+    if (target.isEmpty()) {
         consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Highscore-Datei %1: %2")
                           .arg(QDir::toNativeSeparators(path), error));
         return false;

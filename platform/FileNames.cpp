@@ -1,6 +1,8 @@
 #include "FileNames.h"
 
-
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,6 +140,36 @@ std::optional<QList<Entry>> list(const QString &folder)
     }
     closedir(dir);
     return entries;
+}
+
+bool exists(const QString &path)
+{
+    struct stat info;
+    return ::lstat(toBytes(path).constData(), &info) == 0;
+}
+
+bool move(const QString &from, const QString &to, QString *error)
+{
+    // Not QFile::rename: it follows a link, and where a rename fails it falls
+    // back to copying, which would open a pipe or read a device.
+    const QByteArray source = toBytes(from);
+    const QByteArray target = toBytes(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without RENAME_NOREPLACE.
+    if ((errno == EINVAL || errno == ENOSYS) && !exists(to) && ::rename(source.constData(), target.constData()) == 0)
+        return true;
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+QString setAsideUnreadable(const QString &path, const QDateTime &now, QString *error)
+{
+    const QString base = path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 2; exists(target); ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    return move(path, target, error) ? target : QString();
 }
 
 } // namespace FileNames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -34,5 +35,18 @@ struct Entry
 // The entries of a folder except "." and "..", hidden ones included, in the
 // order the file system gives them; nothing when it cannot be listed.
 std::optional<QList<Entry>> list(const QString &folder);
+
+// Whether anything is at path, a link to nothing included.
+bool exists(const QString &path);
+
+// Moves whatever is at from (a file, a pipe, a folder, or the link itself,
+// never what it points to) to to, never over an item already there; false
+// with error saying why.
+bool move(const QString &from, const QString &to, QString *error);
+
+// Moves the item at path out of the way of a new file, to
+// "<path>.unreadable-<yyyyMMdd-HHmmss>" (with "-2", "-3"... when that name is
+// taken): the new path, or an empty one with error saying why.
+QString setAsideUnreadable(const QString &path, const QDateTime &now, QString *error);
 
 } // namespace FileNames

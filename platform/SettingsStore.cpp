@@ -1,45 +1,37 @@
 #include "SettingsStore.h"
 
 #include "ConsoleLine.h"
+#include "FileNames.h"
 #include "RegularFile.h"
 
 #include <QDateTime>
-#include <QDir>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 
 namespace {
 
 const QString sessionOnly = QStringLiteral(" Die Einstellungen gelten nur bis zum Beenden.");
 
-// QSettings also syncs from the event loop after a change; the store syncs
-// itself, after looking at the item, and never lets it open one unchecked.
-class CheckedSettings : public QSettings
+// Into QSettings' memory; an invalid value removes its key.
+void put(QSettings &settings, const QVariantMap &values)
 {
-public:
-    explicit CheckedSettings(const QString &path) : QSettings(path, QSettings::IniFormat) {}
-
-protected:
-    bool event(QEvent *event) override
-    {
-        return event->type() == QEvent::UpdateRequest || QSettings::event(event);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it->isValid())
+            settings.setValue(it.key(), *it);
+        else
+            settings.remove(it.key());
     }
-};
-
-QString userSettingsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Vendralo/Vendralo.ini");
 }
 
 } // namespace
 
-SettingsStore::SettingsStore() : SettingsStore(userSettingsPath()) {}
+SettingsStore::SettingsStore()
+    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                    + QStringLiteral("/Vendralo/Vendralo.ini"))
+{
+}
 
 SettingsStore::SettingsStore(const QString &iniFile) : m_path(iniFile)
 {
@@ -60,18 +52,22 @@ void SettingsStore::report(const QString &line) const
 
 void SettingsStore::open() const
 {
-    // Made before the old one goes, so that QSettings keeps the parsed file
-    // and reads it again only when it changed (size or time).
-    auto fresh = std::make_unique<CheckedSettings>(m_path);
-    fresh->allKeys(); // QSettings parses a section, and finds it garbled, only when it is asked for it
+    // Made before the old one goes, so that QSettings keeps the parsed file.
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    noteUnreadable();
+}
+
+// QSettings keeps a parse error in its status for good. The store notes which
+// state of the file did not parse and goes on with a fresh status, so that a
+// file another process has put right since counts as it is.
+void SettingsStore::noteUnreadable() const
+{
+    m_settings->allKeys(); // QSettings parses a section, and finds it garbled, only when it is asked for it
+    if (m_settings->status() != QSettings::FormatError)
+        return;
     const QFileInfo info(m_path);
-    const std::pair<qint64, qint64> readAs{info.size(), info.lastModified().toMSecsSinceEpoch()};
-    if (fresh->status() == QSettings::FormatError)
-        m_unreadable = true;
-    else if (readAs != m_readAs)
-        m_unreadable = false; // read again, and it parsed
-    m_readAs = readAs;
-    m_settings = std::move(fresh);
+    m_unreadableAs = std::pair(info.size(), info.lastModified());
+    open();
 }
 
 QVariantMap SettingsStore::allValues() const
@@ -85,149 +81,119 @@ QVariantMap SettingsStore::allValues() const
     return values;
 }
 
-void SettingsStore::refresh() const
+// Whether QSettings holds the file now; the session's values stand in otherwise.
+bool SettingsStore::refresh() const
 {
-    const QString path = QDir::toNativeSeparators(m_path);
     const RegularFile::Result item = RegularFile::check(m_path, maxFileBytes);
+    QString problem;
     switch (item.status) {
     case RegularFile::Status::Read:
     case RegularFile::Status::Missing:
-        // When a refused item goes away, what this session set becomes the
-        // new file at the next change; a real file in its place counts as it is.
-        if (m_settings || m_session.isEmpty() || item.status == RegularFile::Status::Read) {
+        report({});
+        if (m_settings) {
+            m_settings->sync();
+            noteUnreadable();
+        } else if (item.status == RegularFile::Status::Read || m_session.isEmpty()) {
+            // When a refused item goes away, what this session set becomes the
+            // new file at the next change; a real file in its place counts as it is.
             m_session.clear();
             open();
         }
-        report({});
-        return;
+        return m_settings != nullptr;
     case RegularFile::Status::NotRegular:
-        report(QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: keine reguläre Datei.").arg(path) + sessionOnly);
+        problem = QStringLiteral("wird nicht benutzt: keine reguläre Datei");
         break;
     case RegularFile::Status::TooLarge:
-        report(QStringLiteral("Einstellungsdatei %1 wird nicht benutzt: %2 Bytes, erlaubt sind höchstens %3.")
-                   .arg(path)
-                   .arg(item.size)
-                   .arg(maxFileBytes)
-               + sessionOnly);
+        problem = QStringLiteral("wird nicht benutzt: %1 Bytes, erlaubt sind höchstens %2").arg(item.size).arg(maxFileBytes);
         break;
     case RegularFile::Status::Failed:
-        report(QStringLiteral("Einstellungsdatei %1 kann nicht gelesen werden: %2.").arg(path, item.error) + sessionOnly);
+        problem = QStringLiteral("kann nicht gelesen werden: ") + item.error;
         break;
     }
+    report(QStringLiteral("Einstellungsdatei %1 %2.").arg(m_path, problem) + sessionOnly);
     // The item stays untouched; what was read before stays in effect.
     if (m_settings) {
         m_session = allValues();
         m_settings.reset();
     }
+    return false;
 }
 
-void SettingsStore::change(const QString &key, const std::optional<QVariant> &value)
+void SettingsStore::set(const QVariantMap &changes)
 {
-    refresh(); // another process's changes first, then this one on top
-    if (!m_settings && m_lastReport.isEmpty()) {
+    // Another process's changes first, then these on top. Once a refused item
+    // has gone, what the session set goes into the new file.
+    if (!refresh() && m_lastReport.isEmpty()) {
         open();
-        const QVariantMap session = std::exchange(m_session, {});
-        for (auto it = session.cbegin(); it != session.cend(); ++it)
-            m_settings->setValue(it.key(), it.value());
+        put(*m_settings, std::exchange(m_session, {}));
     }
     if (!m_settings) {
-        if (value)
-            m_session.insert(key, *value);
-        else
-            m_session.remove(key);
+        m_session.insert(changes);
+        m_session.removeIf([](const auto &it) { return !it.value().isValid(); });
         return;
     }
-    // QSettings would write back only what it understood. When the file cannot
+    // QSettings would write back only what it understood: the file (or the
+    // link in its place, never what it points to) is moved aside. When it cannot
     // be moved, the write below fails for the same reason and leaves it as it
     // is; the change lives on in the session.
-    if (m_unreadable) {
+    const QFileInfo info(m_path);
+    if (m_unreadableAs == std::pair(info.size(), info.lastModified())) {
         const QVariantMap kept = allValues();
-        if (setAsideUnreadable()) {
+        QString error;
+        const QString target = FileNames::setAsideUnreadable(m_path, QDateTime::currentDateTime(), &error);
+        if (target.isEmpty()) {
+            consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Einstellungsdatei %1: %2").arg(m_path, error));
+        } else {
+            consoleLine(QStringLiteral("Unlesbare Einstellungsdatei verschoben nach: ") + target);
             open();
-            m_unreadable = false;
-            for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-                m_settings->setValue(it.key(), it.value());
+            m_unreadableAs.reset();
+            put(*m_settings, kept);
         }
     }
-    if (value)
-        m_settings->setValue(key, *value);
-    else
-        m_settings->remove(key);
+    put(*m_settings, changes);
     m_settings->sync();
+    // QSettings would sync once more from the event loop, where it opens the
+    // item unchecked; the change is in the file already.
+    QCoreApplication::removePostedEvents(m_settings.get(), QEvent::UpdateRequest);
     const bool failed = m_settings->status() == QSettings::AccessError;
     // Once until a write works again, not at every change that follows.
     if (failed && !m_writeFailing)
         consoleLine(QStringLiteral("Fehler beim Speichern der Einstellungen %1: die Datei ließ sich nicht schreiben.")
-                        .arg(QDir::toNativeSeparators(m_path))
+                        .arg(m_path)
                     + sessionOnly);
     m_writeFailing = failed;
     if (failed)
         open(); // a fresh status for the next write; the change stays in memory
 }
 
-// Moves the file (or the link in its place, never what it points to) to
-// "Vendralo.ini.unreadable-<yyyyMMdd-HHmmss>", never over another item.
-bool SettingsStore::setAsideUnreadable() const
-{
-    const QString base = m_path + QStringLiteral(".unreadable-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo(target).exists() || QFileInfo(target).isSymLink(); ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    const QByteArray from = QFile::encodeName(m_path);
-    const QByteArray to = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0
-        && ((errno != EINVAL && errno != ENOSYS) || ::rename(from.constData(), to.constData()) != 0)) {
-        consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Einstellungsdatei %1: %2")
-                        .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(std::strerror(errno))));
-        return false;
-    }
-    consoleLine(QStringLiteral("Unlesbare Einstellungsdatei verschoben nach: ") + QDir::toNativeSeparators(target));
-    return true;
-}
-
 bool SettingsStore::contains(const QString &key) const
 {
-    refresh();
-    return m_settings ? m_settings->contains(key) : m_session.contains(key);
+    return refresh() ? m_settings->contains(key) : m_session.contains(key);
 }
 
 QVariant SettingsStore::value(const QString &key) const
 {
-    refresh();
-    return m_settings ? m_settings->value(key) : m_session.value(key);
+    return refresh() ? m_settings->value(key) : m_session.value(key);
 }
 
 qint64 SettingsStore::integer(const QString &key) const
 {
-    const QVariant v = value(key);
-    if (!v.isValid())
-        return 0;
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? 1 : 0;
+    const QString text = value(key).toString().trimmed();
     bool ok = false;
-    const QString text = v.toString().trimmed();
-    qint64 n = text.toLongLong(&ok);
+    const qint64 n = text.toLongLong(&ok);
     if (ok)
         return n;
     // "12.7" reads as 12, as an integer read of a stored real number does.
     const double d = text.toDouble(&ok);
     if (ok && d > -9.2e18 && d < 9.2e18)
         return static_cast<qint64>(d);
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return 1;
-    return 0;
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
 }
 
 float SettingsStore::floatValue(const QString &key) const
 {
-    const QVariant v = value(key);
-    if (!v.isValid())
-        return 0.0f;
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? 1.0f : 0.0f;
     bool ok = false;
-    const float f = v.toString().trimmed().toFloat(&ok);
+    const float f = value(key).toString().trimmed().toFloat(&ok);
     return ok ? f : 0.0f;
 }
 

@@ -28,12 +28,22 @@ int main(int argc, char **argv)
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QDir().mkpath(config);
     QTemporaryDir dir(config + QStringLiteral("/vendralo-bench-XXXXXX"));
+
+    // A first start: every default goes into a file that is not there yet.
+    QList<double> firstStarts;
+    QElapsedTimer clock;
+    for (int i = 0; i < 20; ++i) {
+        SettingsStore fresh(dir.filePath(QStringLiteral("First/%1.ini").arg(i)));
+        clock.start();
+        createDefaultSettings(fresh);
+        firstStarts.append(clock.nsecsElapsed() / 1e6);
+    }
+
     SettingsStore store(dir.filePath(QStringLiteral("Vendralo/Vendralo.ini")));
     createDefaultSettings(store);
 
     // As the game changes them: a setting in the preferences, the running-game flag at a start.
     QList<double> times;
-    QElapsedTimer clock;
     for (int i = 0; i < 200; ++i) {
         clock.start();
         if (i % 2)
@@ -49,6 +59,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < reads; ++i)
         sum += store.integer(SettingsKeys::amountRounds);
     const double readMicroseconds = clock.nsecsElapsed() / 1e3 / reads;
+    std::printf("RESULT settings_defaults_first_start_median %.2f ms\n", at(firstStarts, 0.5));
     std::printf("RESULT settings_write_median %.2f ms\n", at(times, 0.5));
     std::printf("RESULT settings_write_p95 %.2f ms\n", at(times, 0.95));
     std::printf("RESULT settings_write_max %.2f ms\n", at(times, 1.0));

@@ -30,6 +30,8 @@ private slots:
     void garbledFileReadsAsDefaults();
     void unreadableFileIsSetAsideBeforeTheWrite_data();
     void unreadableFileIsSetAsideBeforeTheWrite();
+    void parsedAsTheFileIsAtTheWrite_data();
+    void parsedAsTheFileIsAtTheWrite();
     void valuesPersistAcrossStores();
     void specialItemAtTheSettingsPath_data();
     void specialItemAtTheSettingsPath();
@@ -40,6 +42,7 @@ private slots:
     void changesReachTheFile_data();
     void changesReachTheFile();
     void burstOfChangesEndsWithTheLast();
+    void severalChangesInOneCall();
     void changesOfAnotherProcessAreKept();
     void folderThatCannotBeWritten();
 };
@@ -306,6 +309,46 @@ void SettingsTest::unreadableFileIsSetAsideBeforeTheWrite()
     QVERIFY(!QFileInfo(path).isSymLink());
 }
 
+void SettingsTest::parsedAsTheFileIsAtTheWrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // what another process leaves before the change
+    QTest::addColumn<bool>("setAside");
+    const QByteArray garbled("[General\nAmountCards=3\njust words\n");
+    const QByteArray valid("[General]\nAmountCards=3\nCardDeck=Kids\n");
+    QTest::newRow("garbled, then put right") << garbled << valid << false;
+    QTest::newRow("valid, then garbled") << valid << garbled << true;
+    QTest::newRow("a section garbled later") << valid << QByteArray("[General]\nAmountCards=3\n[Other]\njust words\n") << true;
+}
+
+// Whether a file is set aside follows the file as it is when the change is
+// written, not as the store first read it.
+void SettingsTest::parsedAsTheFileIsAtTheWrite()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    QVERIFY(replaceFile(path, before));
+    ConsoleRecorder console;
+    SettingsStore store(path);
+    QCOMPARE(store.integer(SettingsKeys::amountCards), 3);
+    QVERIFY(replaceFile(path, after));
+    QCOMPARE(store.integer(SettingsKeys::amountCards), 3);
+    store.setInteger(SettingsKeys::amountRounds, 2);
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("Vendralo.ini.unreadable-*")});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    QCOMPARE(console.lines.size(), setAside ? 1 : 0);
+    if (setAside)
+        QCOMPARE(fileBytes(dir.filePath(aside.first())), after);
+    const SettingsStore reread(path);
+    QCOMPARE(reread.integer(SettingsKeys::amountCards), 3);
+    QCOMPARE(reread.integer(SettingsKeys::amountRounds), 2);
+    if (!setAside)
+        QCOMPARE(reread.string(SettingsKeys::cardDeck).value_or(QString()), QStringLiteral("Kids"));
+}
+
 void SettingsTest::valuesPersistAcrossStores()
 {
     TestServices t;
@@ -519,6 +562,25 @@ void SettingsTest::burstOfChangesEndsWithTheLast()
     QVERIFY2(bytes.contains("Counter=100\n"), bytes.constData());
     QVERIFY2(bytes.contains("Name=Player 100\n"), bytes.constData());
     QCOMPARE(SettingsStore(path).integer(QStringLiteral("Counter")), changes);
+}
+
+// Several changes in one call, as the defaults are written: each reaches the
+// file, an invalid value removes its key, and what was there stays.
+void SettingsTest::severalChangesInOneCall()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    SettingsStore store(path);
+    store.setString(SettingsKeys::cardDeck, QStringLiteral("Kids"));
+    store.setInteger(SettingsKeys::gameIsActive, 1);
+    store.set({{SettingsKeys::amountCards, qint64(4)},
+               {SettingsKeys::volumeSound, qint64(30)},
+               {SettingsKeys::gameIsActive, QVariant()}});
+    const QByteArray bytes = fileBytes(path);
+    for (const char *line : {"AmountCards=4\n", "VolumeSound=30\n", "CardDeck=Kids\n"})
+        QVERIFY2(bytes.contains(line), bytes.constData());
+    QVERIFY2(!bytes.contains("GameIsActive"), bytes.constData());
+    QVERIFY(!store.contains(SettingsKeys::gameIsActive));
 }
 
 // Another process changes the file: the store reads that change, and its own
