@@ -24,3 +24,11 @@ public:
     // the calling thread; returns at once. Without it each effect loads its file.
     virtual void preload(const QStringList &filePaths) { (void)filePaths; }
 };
+
+// What every factory checks before it makes a player: a file that does not
+// open for reading fails at once, errorText saying why.
+bool opensForPlaying(const QString &filePath, QString *errorText);
+
+// The console line of an effect that cannot be played:
+// "Fehler beim Abspielen von <folder>/<file>: <error>".
+void reportPlaybackError(const QString &filePath, const QString &error);

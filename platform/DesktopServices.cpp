@@ -13,12 +13,14 @@
 struct DesktopServices::Parts
 {
     explicit Parts(const DesktopFolders &folders)
-        : settings(folders.settingsFile.isEmpty() ? SettingsStore() : SettingsStore(folders.settingsFile)),
+        : audio(&worker), settings(folders.settingsFile.isEmpty() ? SettingsStore() : SettingsStore(folders.settingsFile)),
           photoLibrary(&settings, folders.picturesFolder)
     {
     }
 
-    ModuleAudioPlayerFactory audio; // loaded after the first frame, and only with sound on
+    // Loaded on the worker after the first frame, and only with sound on; the
+    // worker goes first and drops the load's completion.
+    ModuleAudioPlayerFactory audio;
     SettingsStore settings;
     NotificationCenter notifications;
     QtScheduler scheduler;

@@ -2,13 +2,12 @@
 
 #include "AudioModule.h"
 #include "ConsoleLine.h"
+#include "Worker.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QPointer>
 #include <algorithm>
 
 // Stands in for the module's player until the module is loaded, then hands
@@ -50,8 +49,7 @@ public:
         if (factory)
             m_player = factory->create(m_path, &error);
         if (!m_player) {
-            consoleLine(QStringLiteral("Fehler beim Abspielen von ") + QFileInfo(m_path).dir().dirName() + u'/'
-                        + QFileInfo(m_path).fileName() + QStringLiteral(": ") + error);
+            reportPlaybackError(m_path, error);
             return;
         }
         m_player->setVolume(m_volume);
@@ -77,15 +75,13 @@ private:
     std::unique_ptr<AudioPlayer> m_player;
 };
 
-ModuleAudioPlayerFactory::ModuleAudioPlayerFactory(QStringList modulePaths) : m_modulePaths(std::move(modulePaths)) {}
-
-ModuleAudioPlayerFactory::~ModuleAudioPlayerFactory()
+ModuleAudioPlayerFactory::ModuleAudioPlayerFactory(Worker *worker, QStringList modulePaths)
+    : m_worker(worker), m_modulePaths(std::move(modulePaths))
 {
-    if (m_loader.joinable())
-        m_loader.join();
-    // The module's players and factory go before it would be unloaded; it never is.
-    m_factory.reset();
 }
+
+// The module's players and factory go before it would be unloaded; it never is.
+ModuleAudioPlayerFactory::~ModuleAudioPlayerFactory() = default;
 
 QStringList ModuleAudioPlayerFactory::defaultModulePaths()
 {
@@ -103,25 +99,25 @@ void ModuleAudioPlayerFactory::startLoading()
     if (m_state != State::NotLoaded)
         return;
     m_state = State::Loading;
-    QPointer<ModuleAudioPlayerFactory> self(this);
     // Loading the module maps some sixty libraries: tens of milliseconds, off the GUI thread.
-    m_loader = std::thread([self, paths = m_modulePaths] {
-        QString error = QStringLiteral("no audio module");
-        MakeAudioPlayerFactory make = nullptr;
-        for (const QString &path : paths) {
-            if (!QFileInfo(path).isFile())
-                continue;
-            QLibrary module(path);
-            make = reinterpret_cast<MakeAudioPlayerFactory>(module.resolve(makeAudioPlayerFactoryName));
-            if (make)
-                break;
-            error = module.errorString();
-        }
-        QMetaObject::invokeMethod(self, [self, make, error] {
-            if (self)
-                self->loaded(make ? make(consoleLine) : nullptr, error);
-        }, Qt::QueuedConnection);
-    });
+    m_worker->run(
+        [paths = m_modulePaths] {
+            std::pair<MakeAudioPlayerFactory, QString> found{nullptr, QStringLiteral("no audio module")};
+            for (const QString &path : paths) {
+                if (!QFileInfo(path).isFile())
+                    continue;
+                QLibrary module(path);
+                found.first = reinterpret_cast<MakeAudioPlayerFactory>(module.resolve(makeAudioPlayerFactoryName));
+                if (found.first)
+                    break;
+                found.second = module.errorString();
+            }
+            return found;
+        },
+        [this, alive = std::weak_ptr<int>(m_alive)](std::pair<MakeAudioPlayerFactory, QString> found) {
+            if (!alive.expired())
+                loaded(found.first ? found.first(consoleLine) : nullptr, found.second);
+        });
 }
 
 void ModuleAudioPlayerFactory::loaded(AudioPlayerFactory *factory, const QString &error)
@@ -154,13 +150,8 @@ std::unique_ptr<AudioPlayer> ModuleAudioPlayerFactory::create(const QString &fil
     if (m_factory)
         return m_factory->create(filePath, errorText);
     // The file's own problems are told at once, as the module's factory tells them.
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
+    if (!opensForPlaying(filePath, errorText))
         return nullptr;
-    }
-    file.close();
     if (m_state == State::Failed) {
         if (errorText)
             *errorText = QStringLiteral("no audio module");

@@ -2,24 +2,23 @@
 
 #include "AudioPlayer.h"
 
-#include <QObject>
 #include <QStringList>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class DeferredAudioPlayer;
+class Worker;
 
 // The desktop's audio: Qt Multimedia, GStreamer and PulseAudio come in with
-// the audio module, which is loaded off the GUI thread at the first preload
-// or effect, not when the process starts. A game with sound off never loads
+// the audio module, which is loaded on the worker at the first preload or
+// effect, not when the process starts. A game with sound off never loads
 // them. A player made while the module is loading plays once it is there.
-class ModuleAudioPlayerFactory final : public QObject, public AudioPlayerFactory
+class ModuleAudioPlayerFactory final : public AudioPlayerFactory
 {
 public:
-    // modulePaths: where the module may be, tried in order.
-    explicit ModuleAudioPlayerFactory(QStringList modulePaths = defaultModulePaths());
+    // modulePaths: where the module may be, tried in order. The worker must
+    // outlive the factory or drop its completions when it goes first.
+    explicit ModuleAudioPlayerFactory(Worker *worker, QStringList modulePaths = defaultModulePaths());
     ~ModuleAudioPlayerFactory() override;
 
     std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) override;
@@ -34,9 +33,10 @@ private:
     void startLoading();
     void loaded(AudioPlayerFactory *factory, const QString &error);
 
+    Worker *m_worker;
     QStringList m_modulePaths;
     State m_state = State::NotLoaded;
-    std::thread m_loader;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // guards the load's completion
     std::unique_ptr<AudioPlayerFactory> m_factory;
     QStringList m_pendingPreloads;
     std::shared_ptr<std::vector<DeferredAudioPlayer *>> m_waiting = std::make_shared<std::vector<DeferredAudioPlayer *>>();

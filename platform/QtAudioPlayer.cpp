@@ -1,14 +1,11 @@
 #include "QtAudioPlayer.h"
 
-#include "ConsoleLine.h"
-
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMutex>
@@ -16,14 +13,8 @@
 #include <QUrl>
 
 namespace {
-QString consoleLabel(const QString &filePath)
-{
-    const QFileInfo file(filePath);
-    return file.dir().dirName() + u'/' + file.fileName();
-}
-} // namespace
-
-QAudioFormat QtAudioPlayer::playbackFormat()
+// The format effects are decoded to and played in.
+QAudioFormat playbackFormat()
 {
     QAudioFormat format;
     format.setSampleRate(44100);
@@ -31,6 +22,7 @@ QAudioFormat QtAudioPlayer::playbackFormat()
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
+} // namespace
 
 // What the sound thread reports about one player's sink.
 struct VoiceStatus
@@ -39,19 +31,18 @@ struct VoiceStatus
     bool started = false; // a sink was made and started
     bool played = false;  // and has played every sample
     bool cancelled = false; // the player went before its sink was made
-    QThread *sinkThread = nullptr;
     float sinkVolume = 0.0f;
 };
 
-// The sound thread: decodes the preloaded files and plays every effect. Its
-// context objects live there; results of a preload come back through
-// guiContext on the factory's thread.
+// The sound thread: decodes the files and plays every effect. Its context
+// objects live there; results of a decode come back through guiContext on the
+// factory's thread.
 class SoundThread
 {
 public:
     SoundThread()
     {
-        thread.setObjectName(QStringLiteral("Sound preload"));
+        thread.setObjectName(QStringLiteral("Sound"));
         threadContext.moveToThread(&thread);
         thread.start();
         // The media backend (GStreamer) and the audio-device backend start up
@@ -59,7 +50,7 @@ public:
         QMetaObject::invokeMethod(&threadContext, [] {
             const QAudioDevice device = QMediaDevices::defaultAudioOutput();
             if (!device.isNull())
-                QAudioSink warmUp(device, QtAudioPlayer::playbackFormat());
+                QAudioSink warmUp(device, playbackFormat());
         });
     }
     ~SoundThread()
@@ -75,17 +66,17 @@ public:
     }
 
     // Runs on the sound thread.
-    void decode(const QString &path, std::shared_ptr<PreloadedSound> sound)
+    void decode(const QString &path, std::shared_ptr<DecodedSound> sound)
     {
         auto *decoder = new QAudioDecoder(&threadContext);
         auto samples = std::make_shared<QByteArray>();
-        decoder->setAudioFormat(QtAudioPlayer::playbackFormat());
+        decoder->setAudioFormat(playbackFormat());
         const auto finish = [this, decoder, samples, sound](bool decoded, const QString &error) {
             QObject::disconnect(decoder, nullptr, nullptr, nullptr);
             decoder->deleteLater();
             QThread *decodedOn = QThread::currentThread();
             QMetaObject::invokeMethod(&guiContext, [sound, decoded, error, decodedOn, samples = *samples] {
-                sound->status = decoded ? PreloadedSound::Status::Decoded : PreloadedSound::Status::Failed;
+                sound->status = decoded ? DecodedSound::Status::Decoded : DecodedSound::Status::Failed;
                 sound->samples = samples;
                 sound->error = error;
                 sound->decodedOn = decodedOn;
@@ -115,7 +106,7 @@ public:
     QThread thread;
     QObject threadContext; // lives on the sound thread
     QObject guiContext;    // on the factory's thread: receives the results
-    QHash<QString, std::shared_ptr<PreloadedSound>> sounds; // factory's thread only
+    QHash<QString, std::shared_ptr<DecodedSound>> sounds; // factory's thread only
     mutable QMutex sinkMutex;
     QList<QThread *> sinkThreads;
 };
@@ -144,7 +135,7 @@ public:
         m_buffer = new QBuffer(this);
         m_buffer->setData(samples);
         m_buffer->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(device, QtAudioPlayer::playbackFormat());
+        m_sink = std::make_unique<QAudioSink>(device, playbackFormat());
         m_owner->noteSink(QThread::currentThread());
         m_sink->setVolume(volume);
         QObject::connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
@@ -158,7 +149,6 @@ public:
         {
             QMutexLocker lock(&m_status->mutex);
             m_status->started = true;
-            m_status->sinkThread = QThread::currentThread();
             m_status->sinkVolume = float(m_sink->volume());
         }
         m_sink->start(m_buffer);
@@ -182,35 +172,10 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
 };
 
-QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<SoundThread> soundThread)
-    : m_path(QFileInfo(filePath).absoluteFilePath()), m_decoder(std::make_unique<QAudioDecoder>()),
-      m_soundThread(std::move(soundThread)), m_status(std::make_shared<VoiceStatus>())
-{
-    m_label = consoleLabel(filePath);
-    m_decoder->setAudioFormat(playbackFormat());
-    QObject::connect(m_decoder.get(), &QAudioDecoder::bufferReady, m_decoder.get(), [this] {
-        const QAudioBuffer buffer = m_decoder->read();
-        m_samples.append(buffer.constData<char>(), buffer.byteCount());
-    });
-    QObject::connect(m_decoder.get(), &QAudioDecoder::finished, m_decoder.get(), [this] {
-        if (m_state != State::Decoding)
-            return;
-        m_state = State::Decoded;
-        m_decodedOn = QThread::currentThread();
-        if (m_playWanted)
-            startSink();
-    });
-    QObject::connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), m_decoder.get(),
-                     [this](QAudioDecoder::Error) {
-                         if (m_state != State::Failed)
-                             fail(m_decoder->errorString());
-                     });
-}
-
-QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded,
+QtAudioPlayer::QtAudioPlayer(const QString &filePath, std::shared_ptr<DecodedSound> sound,
                              std::shared_ptr<SoundThread> soundThread)
-    : m_label(consoleLabel(filePath)), m_path(QFileInfo(filePath).absoluteFilePath()), m_preloaded(std::move(preloaded)),
-      m_soundThread(std::move(soundThread)), m_status(std::make_shared<VoiceStatus>())
+    : m_path(filePath), m_sound(std::move(sound)), m_soundThread(std::move(soundThread)),
+      m_status(std::make_shared<VoiceStatus>())
 {
 }
 
@@ -223,10 +188,6 @@ QtAudioPlayer::~QtAudioPlayer()
             m_status->cancelled = true;
         }
         m_voice->deleteLater();
-    }
-    if (m_decoder) {
-        QObject::disconnect(m_decoder.get(), nullptr, nullptr, nullptr);
-        m_decoder->stop();
     }
 }
 
@@ -247,12 +208,6 @@ bool QtAudioPlayer::hasSink() const
     return m_status->started;
 }
 
-QThread *QtAudioPlayer::sinkThread() const
-{
-    QMutexLocker lock(&m_status->mutex);
-    return m_status->sinkThread;
-}
-
 float QtAudioPlayer::sinkVolume() const
 {
     QMutexLocker lock(&m_status->mutex);
@@ -269,22 +224,15 @@ qint64 QtAudioPlayer::processedUSecs() const
     return processed;
 }
 
-void QtAudioPlayer::fail(const QString &error)
-{
-    m_state = State::Failed;
-    consoleLine(QStringLiteral("Fehler beim Abspielen von ") + m_label + QStringLiteral(": ") + error);
-}
-
-void QtAudioPlayer::takePreloaded()
+void QtAudioPlayer::takeDecoded()
 {
     if (m_state != State::Decoding)
         return;
-    if (m_preloaded->status == PreloadedSound::Status::Failed) {
-        fail(m_preloaded->error);
+    if (m_sound->status == DecodedSound::Status::Failed) {
+        m_state = State::Failed;
+        reportPlaybackError(m_path, m_sound->error);
         return;
     }
-    m_samples = m_preloaded->samples;
-    m_decodedOn = m_preloaded->decodedOn;
     m_state = State::Decoded;
     if (m_playWanted)
         startSink();
@@ -302,19 +250,14 @@ void QtAudioPlayer::prepareToPlay()
     if (m_state != State::Idle)
         return;
     m_state = State::Decoding;
-    if (m_preloaded) {
-        if (m_preloaded->status == PreloadedSound::Status::Pending) {
-            m_preloaded->waiting.push_back([this, alive = std::weak_ptr<int>(m_alive)] {
-                if (!alive.expired())
-                    takePreloaded();
-            });
-        } else {
-            takePreloaded();
-        }
+    if (m_sound->status != DecodedSound::Status::Pending) {
+        takeDecoded();
         return;
     }
-    m_decoder->setSource(QUrl::fromLocalFile(m_path));
-    m_decoder->start();
+    m_sound->waiting.push_back([this, alive = std::weak_ptr<int>(m_alive)] {
+        if (!alive.expired())
+            takeDecoded();
+    });
 }
 
 void QtAudioPlayer::play()
@@ -333,7 +276,7 @@ void QtAudioPlayer::startSink()
     m_state = State::Playing; // reads as Decoded until the sound thread has started the sink
     m_voice = new SoundVoice(m_soundThread.get(), m_status);
     m_voice->moveToThread(&m_soundThread->thread);
-    QMetaObject::invokeMethod(m_voice, [voice = m_voice, samples = m_samples, volume = m_volume] {
+    QMetaObject::invokeMethod(m_voice, [voice = m_voice, samples = m_sound->samples, volume = m_volume] {
         voice->start(samples, volume);
     });
 }
@@ -352,19 +295,27 @@ std::shared_ptr<SoundThread> QtAudioPlayerFactory::soundThread()
     return m_loader;
 }
 
-void QtAudioPlayerFactory::preload(const QStringList &filePaths)
+std::shared_ptr<DecodedSound> QtAudioPlayerFactory::decoded(const QFileInfo &file)
 {
     SoundThread *loader = soundThread().get();
+    std::shared_ptr<DecodedSound> &sound = loader->sounds[file.absoluteFilePath()];
+    if (sound && sound->size == file.size() && sound->modified == file.lastModified())
+        return sound;
+    sound = std::make_shared<DecodedSound>();
+    sound->size = file.size();
+    sound->modified = file.lastModified();
+    QMetaObject::invokeMethod(&loader->threadContext, [loader, path = file.absoluteFilePath(), sound] {
+        loader->decode(path, sound);
+    });
+    return sound;
+}
+
+void QtAudioPlayerFactory::preload(const QStringList &filePaths)
+{
     for (const QString &filePath : filePaths) {
         const QFileInfo file(filePath);
-        const QString path = file.absoluteFilePath();
-        if (loader->sounds.contains(path) || !file.isFile())
-            continue;
-        auto sound = std::make_shared<PreloadedSound>();
-        sound->size = file.size();
-        sound->modified = file.lastModified();
-        loader->sounds.insert(path, sound);
-        QMetaObject::invokeMethod(&loader->threadContext, [loader, path, sound] { loader->decode(path, sound); });
+        if (file.isFile())
+            decoded(file);
     }
 }
 
@@ -378,7 +329,7 @@ bool QtAudioPlayerFactory::isPreloaded(const QString &filePath) const
     if (!m_loader)
         return false;
     const auto sound = m_loader->sounds.value(QFileInfo(filePath).absoluteFilePath());
-    return sound && sound->status != PreloadedSound::Status::Pending;
+    return sound && sound->status != DecodedSound::Status::Pending;
 }
 
 QList<QThread *> QtAudioPlayerFactory::sinkThreads() const
@@ -391,18 +342,7 @@ QList<QThread *> QtAudioPlayerFactory::sinkThreads() const
 
 std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::create(const QString &filePath, QString *errorText)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
+    if (!opensForPlaying(filePath, errorText))
         return nullptr;
-    }
-    file.close();
-    const std::shared_ptr<SoundThread> loader = soundThread();
-    // A file changed since its preload is decoded afresh.
-    const QFileInfo info(filePath);
-    const auto sound = loader->sounds.value(info.absoluteFilePath());
-    if (sound && sound->size == info.size() && sound->modified == info.lastModified())
-        return std::make_unique<QtAudioPlayer>(filePath, sound, loader);
-    return std::make_unique<QtAudioPlayer>(filePath, loader);
+    return std::make_unique<QtAudioPlayer>(filePath, decoded(QFileInfo(filePath)), soundThread());
 }

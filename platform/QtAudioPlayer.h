@@ -2,7 +2,6 @@
 
 #include "AudioPlayer.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -12,19 +11,19 @@
 #include <memory>
 #include <vector>
 
-class QAudioDecoder;
+class QFileInfo;
 class QThread;
 class SoundThread;
 class SoundVoice;
 struct VoiceStatus;
 
-// A file decoded ahead of its effects by QtAudioPlayerFactory::preload. Read
-// and written on the factory's thread only; the decoding itself runs elsewhere.
-struct PreloadedSound
+// A file's samples, decoded on the factory's sound thread once for each state
+// of the file. Read and written on the factory's thread only.
+struct DecodedSound
 {
     enum class Status { Pending, Decoded, Failed };
     Status status = Status::Pending;
-    qint64 size = -1; // of the file when it was preloaded
+    qint64 size = -1; // of the file when its decoding started
     QDateTime modified;
     QByteArray samples;
     QString error;
@@ -45,20 +44,19 @@ struct PreloadedSound
 // Without a sound device the effect is decoded and silently not played.
 // Destroying the player stops it at once.
 //
-// The sink lives on the factory's sound thread: it is made, started, stopped
-// and destroyed there, since each of these takes milliseconds on PulseAudio.
-// This thread only posts "play these samples at this volume" and "stop".
+// The decoder and the sink live on the factory's sound thread: they are made,
+// started, stopped and destroyed there, since each of these takes milliseconds
+// (the first decoder loads GStreamer: tens of milliseconds or more). This
+// thread only posts "play these samples at this volume" and "stop".
 class QtAudioPlayer final : public AudioPlayer
 {
 public:
-    explicit QtAudioPlayer(const QString &filePath, std::shared_ptr<SoundThread> soundThread);
-    // Plays what the factory decoded beforehand: no decoder of its own.
-    QtAudioPlayer(const QString &filePath, std::shared_ptr<PreloadedSound> preloaded,
+    QtAudioPlayer(const QString &filePath, std::shared_ptr<DecodedSound> sound,
                   std::shared_ptr<SoundThread> soundThread);
     ~QtAudioPlayer() override;
 
     void setVolume(float volume) override;
-    // Starts decoding the file into memory.
+    // Waits for the file's samples.
     void prepareToPlay() override;
     // Plays as soon as the file is decoded.
     void play() override;
@@ -66,35 +64,24 @@ public:
     // Played: every sample has been handed to the device.
     enum class State { Idle, Decoding, Decoded, Playing, Played, Failed };
     State state() const;
-    float volume() const { return m_volume; }
     // What the sound thread did with the sink; safe to ask from this thread.
     bool hasSink() const;
-    QThread *sinkThread() const; // where the sink was made and started
     float sinkVolume() const;
     // Asks the sink on the sound thread and waits for the answer: for tests.
     qint64 processedUSecs() const;
-    // Whether this player made a QAudioDecoder, and the thread its samples were decoded on.
-    bool hasOwnDecoder() const { return m_decoder != nullptr; }
-    QThread *decodedOn() const { return m_decodedOn; }
-
-    // The format effects are decoded to and played in.
-    static QAudioFormat playbackFormat();
+    // The thread the samples were decoded on.
+    QThread *decodedOn() const { return m_state == State::Idle ? nullptr : m_sound->decodedOn; }
 
 private:
     void startSink();
-    void takePreloaded();
-    void fail(const QString &error);
+    void takeDecoded();
 
-    QString m_label; // "Sounds/card_flip.mp3", for the console
     QString m_path;
     float m_volume = 1.0f;
     bool m_playWanted = false;
     State m_state = State::Idle;
-    QByteArray m_samples;
-    QThread *m_decodedOn = nullptr;
-    std::shared_ptr<PreloadedSound> m_preloaded;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // guards the wait for a preload
-    std::unique_ptr<QAudioDecoder> m_decoder;
+    std::shared_ptr<DecodedSound> m_sound;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // guards the wait for the decode
     std::shared_ptr<SoundThread> m_soundThread; // outlives the voice
     std::shared_ptr<VoiceStatus> m_status;
     SoundVoice *m_voice = nullptr; // on the sound thread; deleted there
@@ -103,12 +90,13 @@ private:
 // Makes QtAudioPlayers. A file that is missing or cannot be read fails at once
 // with the system's description of the problem.
 //
-// preload decodes files on a thread of the factory's own (QAudioDecoder needs
-// an event loop there) and starts Qt's media and audio-device backends on it,
-// the thread where every player's sink lives too,
-// which takes up to a few hundred milliseconds on a first launch. A player made
-// afterwards for an unchanged preloaded file plays from those samples; one made
-// while the file is still being decoded plays once it is done.
+// Files are decoded on a thread of the factory's own (QAudioDecoder needs an
+// event loop there), which also starts Qt's media and audio-device backends,
+// up to a few hundred milliseconds on a first launch; every player's sink lives
+// there too. preload decodes files ahead of their first effect. A player plays
+// from the samples of its file as they were decoded, or, for a file changed
+// since, from a decode of its own; one made while the file is still being
+// decoded plays once it is done.
 class QtAudioPlayerFactory final : public AudioPlayerFactory
 {
 public:
@@ -121,15 +109,16 @@ public:
     std::unique_ptr<AudioPlayer> create(const QString &filePath, QString *errorText) override;
     void preload(const QStringList &filePaths) override;
 
-    // The preload and sound thread; null before the first preload or player.
+    // The sound thread; null before the first preload or player.
     QThread *preloadThread() const;
-    // True once the file's preload has finished, decoded or failed.
+    // True once the file's decode has finished, decoded or failed.
     bool isPreloaded(const QString &filePath) const;
     // The threads on which this factory's players made their sinks.
     QList<QThread *> sinkThreads() const;
 
 private:
     std::shared_ptr<SoundThread> soundThread();
+    std::shared_ptr<DecodedSound> decoded(const QFileInfo &file);
 
     std::shared_ptr<SoundThread> m_loader; // players keep it too: it goes with the last
 };

@@ -7,8 +7,8 @@
 // the board stays full.
 //
 // With sound on (the default) the effects play through the game's Qt player,
-// preloaded at start-up as the game does; --no-preload leaves each effect to
-// load its file, --no-sound switches them off. The GUI thread's time inside
+// preloaded at start-up as the game does; --no-preload leaves each file to be
+// decoded at its first effect, --no-sound switches them off. The GUI thread's time inside
 // flipCard (where an effect's player is made) is shown for the first and the
 // later flips.
 //
@@ -292,7 +292,7 @@ int main(int argc, char *argv[])
 
     std::printf("bench_frames: 8 x 5 board, 1580 x 900, Cyberpunk deck, %s render loop, platform %s, sound %s\n",
                 log.renderThread ? "threaded" : "basic (GUI thread)", qPrintable(QGuiApplication::platformName()),
-                !sound ? "off" : preload ? "on, preloaded" : "on, loaded at each effect");
+                !sound ? "off" : preload ? "on, preloaded" : "on, decoded at the first effect");
     print("first move of the process, one card turning", warmUp);
     print("first move of the process, two cards turning back", warmUpBack);
     print("one card turning", one);

@@ -144,9 +144,8 @@ void AudioPlayerTest::playsToTheEnd()
     if (withDevice) {
         QVERIFY(qt->hasSink());
         // Made and started on the sound thread, never on this one.
-        QVERIFY(qt->sinkThread());
-        QCOMPARE(qt->sinkThread(), m_factory->preloadThread());
-        QVERIFY(qt->sinkThread() != QThread::currentThread());
+        QVERIFY(m_factory->preloadThread() != QThread::currentThread());
+        QCOMPARE(m_factory->sinkThreads(), QList<QThread *>{m_factory->preloadThread()});
         QCOMPARE(qt->sinkVolume(), 0.25f);
         // The device plays on what it was handed: most of the 0.3 s tone.
         QTRY_VERIFY_WITH_TIMEOUT(qt->processedUSecs() >= 250000, mediaTimeoutMs);
@@ -155,8 +154,10 @@ void AudioPlayerTest::playsToTheEnd()
         QTRY_COMPARE_WITH_TIMEOUT(qt->sinkVolume(), 0.75f, mediaTimeoutMs);
     } else {
         QVERIFY(!qt->hasSink());
-        QVERIFY(!qt->sinkThread());
+        QVERIFY(m_factory->sinkThreads().isEmpty());
     }
+    // Decoded there too, the GUI thread only waiting for the samples.
+    QCOMPARE(qt->decodedOn(), m_factory->preloadThread());
     QVERIFY(console.lines.isEmpty());
 }
 
@@ -373,7 +374,6 @@ void AudioPlayerTest::preloadedEffects()
         QString error;
         std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
         QVERIFY(player);
-        QVERIFY(!qtPlayer(player)->hasOwnDecoder());
         player->setVolume(0.5f);
         player->prepareToPlay();
         player->play();
@@ -403,7 +403,6 @@ void AudioPlayerTest::playerMadeDuringThePreloadWaitsForIt()
     QString error;
     std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
     std::unique_ptr<AudioPlayer> dropped = factory.create(path, &error); // goes before the preload is done
-    QVERIFY(!qtPlayer(player)->hasOwnDecoder());
     player->play();
     dropped->play();
     dropped.reset();
@@ -429,7 +428,7 @@ void AudioPlayerTest::fileChangedSincePreloadIsDecodedAfresh()
     ConsoleRecorder console;
     QString error;
     std::unique_ptr<AudioPlayer> player = factory.create(path, &error);
-    QVERIFY(qtPlayer(player)->hasOwnDecoder());
+    QVERIFY(!factory.isPreloaded(path)); // the new content is being decoded
     player->play();
     QTRY_COMPARE_WITH_TIMEOUT(qtPlayer(player)->state(), State::Failed, mediaTimeoutMs);
     QCOMPARE(console.lines.size(), 1);

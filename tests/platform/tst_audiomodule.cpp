@@ -1,5 +1,6 @@
 #include "ConsoleRecorder.h"
 #include "ModuleAudioPlayerFactory.h"
+#include "Worker.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,12 +36,13 @@ private:
         return file.fileName();
     }
     QTemporaryDir m_dir;
+    ThreadPoolWorker m_worker;
 };
 
 void AudioModuleTest::loadsTheSoundStackOnlyWhenAsked()
 {
     QVERIFY2(!mapped("libQt6Multimedia"), "the process starts without the sound stack");
-    ModuleAudioPlayerFactory factory({QStringLiteral(VENDRALO_AUDIO_MODULE)});
+    ModuleAudioPlayerFactory factory(&m_worker, {QStringLiteral(VENDRALO_AUDIO_MODULE)});
     QCOMPARE(factory.state(), ModuleAudioPlayerFactory::State::NotLoaded);
     QVERIFY(!mapped("libQt6Multimedia"));
 
@@ -63,7 +65,7 @@ void AudioModuleTest::loadsTheSoundStackOnlyWhenAsked()
 void AudioModuleTest::aMissingModuleFailsEveryEffectWithALine()
 {
     ConsoleRecorder console;
-    ModuleAudioPlayerFactory factory({m_dir.filePath(QStringLiteral("absent.so"))});
+    ModuleAudioPlayerFactory factory(&m_worker, {m_dir.filePath(QStringLiteral("absent.so"))});
     const QString path = makeFile(QStringLiteral("x.mp3"));
     QString error;
     std::unique_ptr<AudioPlayer> waiting = factory.create(path, &error);
@@ -82,7 +84,7 @@ void AudioModuleTest::aMissingModuleFailsEveryEffectWithALine()
 
 void AudioModuleTest::aMissingFileFailsAtOnce()
 {
-    ModuleAudioPlayerFactory factory({m_dir.filePath(QStringLiteral("absent.so"))});
+    ModuleAudioPlayerFactory factory(&m_worker, {m_dir.filePath(QStringLiteral("absent.so"))});
     QString error;
     QVERIFY(!factory.create(m_dir.filePath(QStringLiteral("missing.mp3")), &error));
     QVERIFY(!error.isEmpty());
