@@ -1,5 +1,8 @@
 #include "FileNames.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,64 +17,39 @@ namespace {
 
 constexpr char16_t keptByteBase = 0xdc00; // bytes 0x80..0xff become U+DC80..U+DCFF
 
-// The length of the valid UTF-8 sequence at bytes[i], or 0 when there is none
-// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
-int validSequenceAt(const QByteArray &bytes, qsizetype i, char32_t &codePoint)
-{
-    const auto byte = [&](qsizetype k) { return quint8(bytes.at(k)); };
-    const quint8 lead = byte(i);
-    int length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if ((lead & 0xe0) == 0xc0) {
-        length = 2, codePoint = lead & 0x1f, minimum = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3, codePoint = lead & 0x0f, minimum = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > bytes.size())
-        return 0;
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(i + k) & 0x3f);
-    }
-    if (codePoint < minimum || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
-        return 0;
-    return length;
-}
-
 bool isKeptByte(char16_t c)
 {
     return c >= keptByteBase + 0x80 && c <= keptByteBase + 0xff;
+}
+
+// Valid UTF-8 as text; a byte order mark stays, as a character of the name.
+QString decoded(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+        .decode(bytes);
 }
 
 } // namespace
 
 QString fromBytes(const QByteArray &bytes)
 {
+    const QByteArrayView all(bytes);
+    if (all.isValidUtf8())
+        return decoded(all);
     QString text;
     text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size();) {
-        char32_t codePoint = 0;
-        const int length = validSequenceAt(bytes, i, codePoint);
-        if (length == 0) {
-            text.append(QChar(char16_t(keptByteBase + quint8(bytes.at(i)))));
-            ++i;
-            continue;
-        }
-        if (QChar::requiresSurrogates(codePoint)) {
-            text.append(QChar(QChar::highSurrogate(codePoint)));
-            text.append(QChar(QChar::lowSurrogate(codePoint)));
+    for (qsizetype i = 0; i < all.size();) {
+        // The length its first byte gives a sequence: none for a continuation byte.
+        const int ones = std::countl_one(quint8(all.at(i)));
+        const qsizetype length = ones == 0 ? 1 : (ones == 1 || ones > 4) ? 0 : ones;
+        const QByteArrayView sequence = all.sliced(i, std::min(length, all.size() - i));
+        if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
+            text += decoded(sequence);
+            i += length;
         } else {
-            text.append(QChar(char16_t(codePoint)));
+            text += QChar(char16_t(keptByteBase + quint8(all.at(i))));
+            ++i;
         }
-        i += length;
     }
     return text;
 }

@@ -566,6 +566,7 @@ void PicturesFolderTest::fileNamesKeepEveryByte_data()
     QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b.png");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80.png");
     QTest::newRow("cut short") << QByteArray("x\xe2\x82");
+    QTest::newRow("byte order mark after a kept byte") << QByteArray("\xff\xef\xbb\xbf.png");
     // U+10080 is written with the low surrogate U+DC80, which also stands for a kept 0x80.
     QTest::newRow("kept byte after U+10080") << QByteArray("\xf0\x90\x82\x80\x80\x80");
     QTest::newRow("every high byte") << [] {
