@@ -202,12 +202,6 @@ QtAudioPlayer::State QtAudioPlayer::state() const
     return m_status->started ? State::Playing : State::Decoded;
 }
 
-bool QtAudioPlayer::hasSink() const
-{
-    QMutexLocker lock(&m_status->mutex);
-    return m_status->started;
-}
-
 float QtAudioPlayer::sinkVolume() const
 {
     QMutexLocker lock(&m_status->mutex);

@@ -64,8 +64,7 @@ public:
     // Played: every sample has been handed to the device.
     enum class State { Idle, Decoding, Decoded, Playing, Played, Failed };
     State state() const;
-    // What the sound thread did with the sink; safe to ask from this thread.
-    bool hasSink() const;
+    // The volume the sound thread gave the sink; safe to ask from this thread.
     float sinkVolume() const;
     // Asks the sink on the sound thread and waits for the answer: for tests.
     qint64 processedUSecs() const;

@@ -2,8 +2,8 @@
 
 #include <QThread>
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
+#include <future>
 #include <cerrno>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -80,36 +80,21 @@ void runAtBackgroundPriority()
 
 struct SerialWork::Job
 {
-    enum class State { Waiting, Running, Done };
-
     std::function<void()> work;
     std::function<void()> done;
-    std::mutex mutex;
-    std::condition_variable changed;
-    State state = State::Waiting;
+    std::atomic_flag claimed;
+    std::promise<void> finished;
+    std::future<void> finishedFuture = finished.get_future();
     bool abandoned = false; // finished at quit: no completion
 
     // Whoever claims the job first runs it: the worker, or finishAll() at quit.
-    bool claim()
-    {
-        const std::lock_guard lock(mutex);
-        if (state != State::Waiting)
-            return false;
-        state = State::Running;
-        return true;
-    }
+    bool claim() { return !claimed.test_and_set(); }
     void runClaimed()
     {
         work();
-        const std::lock_guard lock(mutex);
-        state = State::Done;
-        changed.notify_all();
+        finished.set_value();
     }
-    void waitUntilDone()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return state == State::Done; });
-    }
+    void waitUntilDone() { finishedFuture.wait(); }
 };
 
 SerialWork::SerialWork(Worker *worker) : m_worker(worker), m_self(std::make_shared<SerialWork *>(this)) {}

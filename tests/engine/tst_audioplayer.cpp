@@ -142,7 +142,6 @@ void AudioPlayerTest::playsToTheEnd()
     player->play();
     QTRY_COMPARE_WITH_TIMEOUT(qt->state(), endState(), mediaTimeoutMs);
     if (withDevice) {
-        QVERIFY(qt->hasSink());
         // Made and started on the sound thread, never on this one.
         QVERIFY(m_factory->preloadThread() != QThread::currentThread());
         QCOMPARE(m_factory->sinkThreads(), QList<QThread *>{m_factory->preloadThread()});
@@ -153,8 +152,7 @@ void AudioPlayerTest::playsToTheEnd()
         player->setVolume(0.75f);
         QTRY_COMPARE_WITH_TIMEOUT(qt->sinkVolume(), 0.75f, mediaTimeoutMs);
     } else {
-        QVERIFY(!qt->hasSink());
-        QVERIFY(m_factory->sinkThreads().isEmpty());
+        QVERIFY(m_factory->sinkThreads().isEmpty()); // no sink, nowhere to play
     }
     // Decoded there too, the GUI thread only waiting for the samples.
     QCOMPARE(qt->decodedOn(), m_factory->preloadThread());
