@@ -58,23 +58,30 @@ private:
     int m_fd;
 };
 
+// Whether name is a regular file within the bound, before anything opens it:
+// a device is never even opened. result says why not.
+bool looksReadable(const QByteArray &name, qint64 maxBytes, Result *result)
+{
+    struct stat info {};
+    if (name.isEmpty()) {
+        result->status = Status::Missing;
+        return false;
+    }
+    if (::stat(name.constData(), &info) != 0) {
+        *result = failed(errno);
+        return false;
+    }
+    return !refused(info, maxBytes, result);
+}
+
 // Opens path for reading when it is a regular file within the bound; the
 // descriptor, or -1 with result saying why not.
 int openChecked(const QString &path, qint64 maxBytes, Result *result)
 {
-    if (path.isEmpty()) {
-        result->status = Status::Missing;
-        return -1;
-    }
     const QByteArray name = FileNames::toBytes(path);
+    if (!looksReadable(name, maxBytes, result))
+        return -1;
     struct stat info {};
-    // Checked before opening so that a device is never even opened.
-    if (::stat(name.constData(), &info) != 0) {
-        *result = failed(errno);
-        return -1;
-    }
-    if (refused(info, maxBytes, result))
-        return -1;
     // Non-blocking and checked again on the open file: the item may have been
     // replaced by a pipe in between.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -105,9 +112,13 @@ int open(const QString &path)
 Result check(const QString &path, qint64 maxBytes)
 {
     Result result;
-    const Descriptor fd(openChecked(path, maxBytes, &result));
-    if (fd.get() >= 0)
-        result.status = Status::Read;
+    const QByteArray name = FileNames::toBytes(path);
+    if (looksReadable(name, maxBytes, &result)) {
+        if (::access(name.constData(), R_OK) == 0)
+            result.status = Status::Read;
+        else
+            result = failed(errno);
+    }
     return result;
 }
 

@@ -27,8 +27,8 @@ struct Result
 
 Result read(const QString &path, qint64 maxBytes);
 
-// What read would find, without reading: Read stands for a regular file
-// within the bound that opens for reading.
+// What read would find, without opening the file: Read stands for a regular
+// file within the bound that this user may read.
 Result check(const QString &path, qint64 maxBytes);
 
 // A descriptor open for reading on the regular file at path, or -1 for

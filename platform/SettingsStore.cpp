@@ -72,8 +72,6 @@ void SettingsStore::noteUnreadable() const
 
 QVariantMap SettingsStore::allValues() const
 {
-    if (!m_settings)
-        return m_session;
     QVariantMap values;
     const QStringList keys = m_settings->allKeys();
     for (const QString &key : keys)

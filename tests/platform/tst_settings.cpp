@@ -45,6 +45,7 @@ private slots:
     void severalChangesInOneCall();
     void changesOfAnotherProcessAreKept();
     void folderThatCannotBeWritten();
+    void fileThatCannotBeRead();
 };
 
 namespace {
@@ -635,6 +636,38 @@ void SettingsTest::folderThatCannotBeWritten()
              qPrintable(lines.first()));
     QCOMPARE(fileBytes(path), before);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A file the user may not read: the store runs on defaults for the session,
+// says so once, and neither reads nor replaces the file.
+void SettingsTest::fileThatCannotBeRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
+    const QByteArray before("[General]\nAmountCards=3\n");
+    QVERIFY(replaceFile(path, before));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    QStringList lines;
+    qint64 cards = -1;
+    qint64 rounds = -1;
+    QVERIFY(runAsUnprivilegedUser({dir.path()}, [&] {
+        ConsoleRecorder console;
+        SettingsStore store(path);
+        cards = store.integer(SettingsKeys::amountCards);
+        store.setInteger(SettingsKeys::amountRounds, 4);
+        rounds = store.integer(SettingsKeys::amountRounds);
+        lines = console.lines;
+    }));
+    QCOMPARE(cards, 0);
+    QCOMPARE(rounds, 4);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Einstellungsdatei %1 kann nicht gelesen werden: ").arg(path)),
+             qPrintable(lines.first()));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(". Die Einstellungen gelten nur bis zum Beenden.")),
+             qPrintable(lines.first()));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(fileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
