@@ -44,8 +44,8 @@ private slots:
     void burstOfChangesEndsWithTheLast();
     void severalChangesInOneCall();
     void changesOfAnotherProcessAreKept();
-    void folderThatCannotBeWritten();
-    void fileThatCannotBeRead();
+    void permissionsRefused_data();
+    void permissionsRefused();
 };
 
 namespace {
@@ -604,70 +604,58 @@ void SettingsTest::changesOfAnotherProcessAreKept()
     QCOMPARE(store.integer(SettingsKeys::removeMatch), 1);
 }
 
-// A folder the user may not write: the change holds for the session, the file
-// stays as it was, and one console line says so, not one for every change.
-void SettingsTest::folderThatCannotBeWritten()
+void SettingsTest::permissionsRefused_data()
 {
+    QTest::addColumn<bool>("fileReadable"); // else the file is write-only; readable, it and its folder are read-only
+    QTest::addColumn<qint64>("cards");      // what the store reads of the file
+    QTest::addColumn<QString>("line");      // how the one console line starts
+    QTest::newRow("folder that cannot be written")
+        << true << qint64(3) << QStringLiteral("Fehler beim Speichern der Einstellungen %1: ");
+    QTest::newRow("file that cannot be read")
+        << false << qint64(0) << QStringLiteral("Einstellungsdatei %1 kann nicht gelesen werden: ");
+}
+
+// A folder the user may not write, or a file the user may not read: the change
+// holds for the session, the file stays as it was, and one console line says
+// so, not one for every change.
+void SettingsTest::permissionsRefused()
+{
+    QFETCH(bool, fileReadable);
+    QFETCH(qint64, cards);
+    QFETCH(QString, line);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Vendralo"));
     const QString path = folder + QStringLiteral("/Vendralo.ini");
     QVERIFY(QDir().mkpath(folder));
     const QByteArray before("[General]\nAmountCards=3\n");
     QVERIFY(replaceFile(path, before));
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    if (fileReadable) {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
 
     QStringList lines;
     qint64 read = -1;
-    qint64 cards = -1;
+    qint64 readCards = -1;
     QVERIFY(runAsUnprivilegedUser({dir.path()}, [&] {
         ConsoleRecorder console;
         SettingsStore store(path);
-        cards = store.integer(SettingsKeys::amountCards);
+        readCards = store.integer(SettingsKeys::amountCards);
         store.setInteger(SettingsKeys::amountRounds, 4);
         store.setInteger(SettingsKeys::amountRounds, 5);
         read = store.integer(SettingsKeys::amountRounds);
         lines = console.lines;
     }));
-    QCOMPARE(cards, 3);
+    QCOMPARE(readCards, cards);
     QCOMPARE(read, 5);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("Fehler beim Speichern der Einstellungen ") + path + QStringLiteral(": ")),
+    QVERIFY2(lines.first().startsWith(line.arg(path)), qPrintable(lines.first()));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(". Die Einstellungen gelten nur bis zum Beenden.")),
              qPrintable(lines.first()));
     QCOMPARE(fileBytes(path), before);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-// A file the user may not read: the store runs on defaults for the session,
-// says so once, and neither reads nor replaces the file.
-void SettingsTest::fileThatCannotBeRead()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Vendralo.ini"));
-    const QByteArray before("[General]\nAmountCards=3\n");
-    QVERIFY(replaceFile(path, before));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-
-    QStringList lines;
-    qint64 cards = -1;
-    qint64 rounds = -1;
-    QVERIFY(runAsUnprivilegedUser({dir.path()}, [&] {
-        ConsoleRecorder console;
-        SettingsStore store(path);
-        cards = store.integer(SettingsKeys::amountCards);
-        store.setInteger(SettingsKeys::amountRounds, 4);
-        rounds = store.integer(SettingsKeys::amountRounds);
-        lines = console.lines;
-    }));
-    QCOMPARE(cards, 0);
-    QCOMPARE(rounds, 4);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith(QStringLiteral("Einstellungsdatei %1 kann nicht gelesen werden: ").arg(path)),
-             qPrintable(lines.first()));
-    QVERIFY2(lines.first().endsWith(QStringLiteral(". Die Einstellungen gelten nur bis zum Beenden.")),
-             qPrintable(lines.first()));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(fileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
