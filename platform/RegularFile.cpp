@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 
+#include <QScopeGuard>
 #include <limits>
 #include <cerrno>
 #include <cstring>
@@ -13,16 +14,11 @@ namespace RegularFile {
 
 namespace {
 
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 Result failed(int error)
 {
     Result result;
     result.status = (error == ENOENT || error == ENOTDIR) ? Status::Missing : Status::Failed;
-    result.error = errorText(error);
+    result.error = QString::fromLocal8Bit(std::strerror(error));
     return result;
 }
 
@@ -40,23 +36,6 @@ bool refused(const struct stat &info, qint64 maxBytes, Result *result)
     }
     return false;
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Whether name is a regular file within the bound, before anything opens it:
 // a device is never even opened. result says why not.
@@ -125,9 +104,10 @@ Result check(const QString &path, qint64 maxBytes)
 Result read(const QString &path, qint64 maxBytes)
 {
     Result result;
-    const Descriptor fd(openChecked(path, maxBytes, &result));
-    if (fd.get() < 0)
+    const int fd = openChecked(path, maxBytes, &result);
+    if (fd < 0)
         return result;
+    const auto closeAtEnd = qScopeGuard([fd] { ::close(fd); });
 
     // The file may still grow while it is read; never past the bound.
     QByteArray bytes;
@@ -137,7 +117,7 @@ Result read(const QString &path, qint64 maxBytes)
         const qint64 room = std::min(chunk, maxBytes + 1 - qint64(bytes.size()));
         const qsizetype before = bytes.size();
         bytes.resize(before + qsizetype(room));
-        const ssize_t n = ::read(fd.get(), bytes.data() + before, size_t(room));
+        const ssize_t n = ::read(fd, bytes.data() + before, size_t(room));
         if (n < 0) {
             if (errno == EINTR) {
                 bytes.resize(before);
