@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMutex>
+#include <atomic>
 #include <QThread>
 #include <QUrl>
 
@@ -27,11 +28,10 @@ QAudioFormat playbackFormat()
 // What the sound thread reports about one player's sink.
 struct VoiceStatus
 {
-    mutable QMutex mutex;
-    bool started = false; // a sink was made and started
-    bool played = false;  // and has played every sample
-    bool cancelled = false; // the player went before its sink was made
-    float sinkVolume = 0.0f;
+    std::atomic_bool started = false;   // a sink was made and started
+    std::atomic_bool played = false;    // and has played every sample
+    std::atomic_bool cancelled = false; // the player went before its sink was made
+    std::atomic<float> sinkVolume = 0.0f;
 };
 
 // The sound thread: decodes the files and plays every effect. Its context
@@ -124,11 +124,8 @@ public:
 
     void start(const QByteArray &samples, float volume)
     {
-        {
-            QMutexLocker lock(&m_status->mutex);
-            if (m_status->cancelled)
-                return; // replaced by the next effect already: no sink for nothing
-        }
+        if (m_status->cancelled)
+            return; // replaced by the next effect already: no sink for nothing
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || samples.isEmpty())
             return; // nowhere to play, or nothing to play
@@ -141,16 +138,11 @@ public:
         QObject::connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             // Idle with the buffer read to its end: every sample has been played
             // (the sink also goes idle for a moment when it runs short under load).
-            if (state == QAudio::IdleState && m_buffer->atEnd()) {
-                QMutexLocker lock(&m_status->mutex);
+            if (state == QAudio::IdleState && m_buffer->atEnd())
                 m_status->played = true;
-            }
         });
-        {
-            QMutexLocker lock(&m_status->mutex);
-            m_status->started = true;
-            m_status->sinkVolume = float(m_sink->volume());
-        }
+        m_status->sinkVolume = float(m_sink->volume());
+        m_status->started = true;
         m_sink->start(m_buffer);
     }
 
@@ -159,7 +151,6 @@ public:
         if (!m_sink)
             return;
         m_sink->setVolume(volume);
-        QMutexLocker lock(&m_status->mutex);
         m_status->sinkVolume = float(m_sink->volume());
     }
 
@@ -183,10 +174,7 @@ QtAudioPlayer::~QtAudioPlayer()
 {
     // The sink stops and goes on its own thread; nothing here waits for it.
     if (m_voice) {
-        {
-            QMutexLocker lock(&m_status->mutex);
-            m_status->cancelled = true;
-        }
+        m_status->cancelled = true;
         m_voice->deleteLater();
     }
 }
@@ -195,7 +183,6 @@ QtAudioPlayer::State QtAudioPlayer::state() const
 {
     if (m_state != State::Playing)
         return m_state;
-    QMutexLocker lock(&m_status->mutex);
     if (m_status->played)
         return State::Played;
     // Until the sound thread has found a device and started, the effect is decoded.
@@ -204,7 +191,6 @@ QtAudioPlayer::State QtAudioPlayer::state() const
 
 float QtAudioPlayer::sinkVolume() const
 {
-    QMutexLocker lock(&m_status->mutex);
     return m_status->sinkVolume;
 }
 
