@@ -40,16 +40,6 @@ SettingsStore::SettingsStore(const QString &iniFile) : m_path(iniFile)
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::report(const QString &line) const
-{
-    // Once per state of the file, not at every change of a setting.
-    if (line == m_lastReport)
-        return;
-    m_lastReport = line;
-    if (!line.isEmpty())
-        consoleLine(line);
-}
-
 void SettingsStore::open() const
 {
     // Made before the old one goes, so that QSettings keeps the parsed file.
@@ -87,7 +77,7 @@ bool SettingsStore::refresh() const
     switch (item.status) {
     case RegularFile::Status::Read:
     case RegularFile::Status::Missing:
-        report({});
+        m_lastReport.clear();
         if (m_settings) {
             m_settings->sync();
             noteUnreadable();
@@ -108,7 +98,11 @@ bool SettingsStore::refresh() const
         problem = QStringLiteral("kann nicht gelesen werden: ") + item.error;
         break;
     }
-    report(QStringLiteral("Einstellungsdatei %1 %2.").arg(m_path, problem) + sessionOnly);
+    // Once per state of the item, not at every read.
+    const QString line = QStringLiteral("Einstellungsdatei %1 %2.").arg(m_path, problem) + sessionOnly;
+    if (line != m_lastReport)
+        consoleLine(line);
+    m_lastReport = line;
     // The item stays untouched; what was read before stays in effect.
     if (m_settings) {
         m_session = allValues();

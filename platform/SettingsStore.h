@@ -50,7 +50,6 @@ private:
     void open() const;
     void noteUnreadable() const;
     QVariantMap allValues() const;
-    void report(const QString &line) const;
 
     // The store follows the user's file also on reads, hence mutable.
     QString m_path;
@@ -58,5 +57,5 @@ private:
     mutable QVariantMap m_session;                 // the values meanwhile
     mutable std::optional<std::pair<qint64, QDateTime>> m_unreadableAs; // size and time of a file that did not parse
     bool m_writeFailing = false; // said on the console; quiet until a write works
-    mutable QString m_lastReport;
+    mutable QString m_lastReport; // the console line on the refused item; empty while none is
 };
