@@ -928,7 +928,7 @@
     </message>
     <message id="start_boards">
         <source>Board</source>
-        <translation>Tabellone</translation>
+        <translation>Griglia</translation>
     </message>
     <message id="start_decks">
         <source>Cards</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message id="help_mode_solo">
         <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
-        <translation>Singolo: giochi contro il tempo. Il tuo tempo e i tuoi tentativi falliti entrano nelle classifiche del tabellone e del numero di round giocati.</translation>
+        <translation>Singolo: giochi contro il tempo. Il tuo tempo e i tuoi tentativi falliti entrano nelle classifiche della griglia e del numero di round giocati.</translation>
     </message>
     <message id="help_mode_versus">
         <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
@@ -1076,11 +1076,11 @@
     </message>
     <message id="statistics_versus_heading">
         <source>1 vs 1 on all boards</source>
-        <translation>1 contro 1 su tutti i tabelloni</translation>
+        <translation>1 contro 1 su tutte le griglie</translation>
     </message>
     <message id="statistics_board_selector">
         <source>Board and rounds</source>
-        <translation>Tabellone e round</translation>
+        <translation>Griglia e round</translation>
     </message>
     <message id="statistics_board">
         <source>%1 × %2</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message id="end_best_first">
         <source>First result on this board: %1</source>
-        <translation>Primo risultato su questo tabellone: %1</translation>
+        <translation>Primo risultato su questa griglia: %1</translation>
     </message>
     <message id="end_best_faster">
         <source>Best %1 — you: %2, a new best!</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message id="change_board">
         <source>Change board…</source>
-        <translation>Cambia tabellone…</translation>
+        <translation>Cambia griglia…</translation>
     </message>
     <message id="end_card_close">
         <source>Close</source>

@@ -1076,11 +1076,11 @@
     </message>
     <message id="statistics_versus_heading">
         <source>1 vs 1 on all boards</source>
-        <translation>1 tegen 1 op alle borden</translation>
+        <translation>1 tegen 1 op alle speelvelden</translation>
     </message>
     <message id="statistics_board_selector">
         <source>Board and rounds</source>
-        <translation>Bord en rondes</translation>
+        <translation>Speelveld en rondes</translation>
     </message>
     <message id="statistics_board">
         <source>%1 × %2</source>
