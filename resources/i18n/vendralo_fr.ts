@@ -1130,7 +1130,7 @@
     </message>
     <message id="board_tile_no_time">
         <source>no time yet</source>
-        <translation>pas encore de temps</translation>
+        <translation>aucun temps</translation>
     </message>
     <message id="preferences_sound">
         <source>Sound</source>

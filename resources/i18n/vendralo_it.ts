@@ -948,7 +948,7 @@
     </message>
     <message id="board_tile_no_time">
         <source>no time yet</source>
-        <translation>ancora nessun tempo</translation>
+        <translation>nessun tempo</translation>
     </message>
     <message id="preferences_sound">
         <source>Sound</source>
