@@ -177,15 +177,7 @@ bool HighscoreStore::setAsideUnreadable(const QDateTime &now) const
     const QString path = filePath();
     if (path.isEmpty() || !FileNames::exists(path))
         return true;
-    QString error;
-    const QString target = FileNames::setAsideUnreadable(path, now, &error);
-    if (target.isEmpty()) {
-        consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Highscore-Datei %1: %2")
-                          .arg(QDir::toNativeSeparators(path), error));
-        return false;
-    }
-    consoleLine(QStringLiteral("Unlesbare Highscore-Datei verschoben nach: ") + QDir::toNativeSeparators(target));
-    return true;
+    return FileNames::setAsideUnreadable(path, QStringLiteral("Highscore-Datei"), now);
 }
 
 QList<HighscoreEntry> HighscoreStore::append(const HighscoreEntry &entry, const QDateTime &now,

@@ -13,7 +13,7 @@
 struct DesktopServices::Parts
 {
     explicit Parts(const DesktopFolders &folders)
-        : audio(&worker), settings(folders.settingsFile.isEmpty() ? SettingsStore() : SettingsStore(folders.settingsFile)),
+        : audio(&worker), settings(folders.settingsFile),
           photoLibrary(&settings, folders.picturesFolder)
     {
     }

@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include "ConsoleLine.h"
+
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <bit>
@@ -141,13 +143,19 @@ bool move(const QString &from, const QString &to, QString *error)
     return false;
 }
 
-QString setAsideUnreadable(const QString &path, const QDateTime &now, QString *error)
+bool setAsideUnreadable(const QString &path, const QString &file, const QDateTime &now)
 {
     const QString base = path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 2; exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
-    return move(path, target, error) ? target : QString();
+    QString error;
+    if (!move(path, target, &error)) {
+        consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren %1 %2: %3").arg(file, path, error));
+        return false;
+    }
+    consoleLine(QStringLiteral("Unlesbare %1 verschoben nach: %2").arg(file, target));
+    return true;
 }
 
 } // namespace FileNames

@@ -46,7 +46,9 @@ bool move(const QString &from, const QString &to, QString *error);
 
 // Moves the item at path out of the way of a new file, to
 // "<path>.unreadable-<yyyyMMdd-HHmmss>" (with "-2", "-3"... when that name is
-// taken): the new path, or an empty one with error saying why.
-QString setAsideUnreadable(const QString &path, const QDateTime &now, QString *error);
+// taken), and says so on the console: "Unlesbare <file> verschoben nach: <new
+// path>", or "Fehler beim Verschieben der unlesbaren <file> <path>: <error>"
+// when it cannot be moved. Whether it was moved.
+bool setAsideUnreadable(const QString &path, const QString &file, const QDateTime &now);
 
 } // namespace FileNames

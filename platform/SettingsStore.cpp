@@ -4,10 +4,10 @@
 #include "FileNames.h"
 #include "RegularFile.h"
 
-#include <QDateTime>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -27,13 +27,10 @@ void put(QSettings &settings, const QVariantMap &values)
 
 } // namespace
 
-SettingsStore::SettingsStore()
-    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                    + QStringLiteral("/Vendralo/Vendralo.ini"))
-{
-}
-
-SettingsStore::SettingsStore(const QString &iniFile) : m_path(iniFile)
+SettingsStore::SettingsStore(const QString &iniFile)
+    : m_path(iniFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                     + QStringLiteral("/Vendralo/Vendralo.ini")
+                               : iniFile)
 {
     refresh();
 }
@@ -111,18 +108,17 @@ bool SettingsStore::refresh() const
     return false;
 }
 
-void SettingsStore::set(const QVariantMap &changes)
+void SettingsStore::set(QVariantMap changes)
 {
-    // Another process's changes first, then these on top. Once a refused item
-    // has gone, what the session set goes into the new file.
-    if (!refresh() && m_lastReport.isEmpty()) {
-        open();
-        put(*m_settings, std::exchange(m_session, {}));
-    }
-    if (!m_settings) {
+    // Another process's changes first, then these on top.
+    if (!refresh()) {
         m_session.insert(changes);
         m_session.removeIf([](const auto &it) { return !it.value().isValid(); });
-        return;
+        if (!m_lastReport.isEmpty())
+            return;
+        // The refused item has gone: what the session set goes into the new file.
+        open();
+        changes = std::exchange(m_session, {});
     }
     // QSettings would write back only what it understood: the file (or the
     // link in its place, never what it points to) is moved aside. When it cannot
@@ -131,13 +127,7 @@ void SettingsStore::set(const QVariantMap &changes)
     const QFileInfo info(m_path);
     if (m_unreadableAs == std::pair(info.size(), info.lastModified())) {
         const QVariantMap kept = allValues();
-        QString error;
-        const QString target = FileNames::setAsideUnreadable(m_path, QDateTime::currentDateTime(), &error);
-        if (target.isEmpty()) {
-            consoleLine(QStringLiteral("Fehler beim Verschieben der unlesbaren Einstellungsdatei %1: %2").arg(m_path, error));
-        } else {
-            consoleLine(QStringLiteral("Unlesbare Einstellungsdatei verschoben nach: ") + target);
-            open();
+        if (FileNames::setAsideUnreadable(m_path, QStringLiteral("Einstellungsdatei"), QDateTime::currentDateTime())) {
             m_unreadableAs.reset();
             put(*m_settings, kept);
         }
@@ -192,13 +182,9 @@ float SettingsStore::floatValue(const QString &key) const
 std::optional<QString> SettingsStore::string(const QString &key) const
 {
     const QVariant v = value(key);
-    if (!v.isValid())
-        return std::nullopt;
-    // A list or a binary blob is no string; plain numbers read as their text.
-    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList
-        || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QVariantMap)
-        return std::nullopt;
-    if (!v.canConvert<QString>())
+    // A list or a binary blob is no string (Qt would turn a one-item list and
+    // the bytes into one); plain numbers read as their text.
+    if (!v.canConvert<QString>() || v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QByteArray)
         return std::nullopt;
     return v.toString();
 }

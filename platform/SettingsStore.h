@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSettings>
-#include <QString>
-#include <QVariant>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+
+class QSettings;
 
 // The per-user key-value store, in QSettings' INI format. Reads are typed the
 // way the game needs them: an absent key or a value that is not a number reads
@@ -25,10 +24,9 @@ class SettingsStore
 public:
     static constexpr qint64 maxFileBytes = qint64(4) << 20;
 
-    // The user's store ($XDG_CONFIG_HOME/Vendralo/Vendralo.ini).
-    SettingsStore();
-    // A store in a file of its own, for tests and tools.
-    explicit SettingsStore(const QString &iniFile);
+    // A store in a file of its own, for tests and tools; empty: the user's
+    // store ($XDG_CONFIG_HOME/Vendralo/Vendralo.ini).
+    explicit SettingsStore(const QString &iniFile = QString());
     ~SettingsStore();
 
     bool contains(const QString &key) const;
@@ -41,7 +39,7 @@ public:
     void setString(const QString &key, const QString &value) { set({{key, QVariant(value)}}); }
     void remove(const QString &key) { set({{key, QVariant()}}); }
     // Several changes in one write; an invalid value removes its key.
-    void set(const QVariantMap &changes);
+    void set(QVariantMap changes);
 
     QString fileName() const { return m_path; }
 
