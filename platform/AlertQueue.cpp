@@ -2,8 +2,6 @@
 
 #include "Scheduler.h"
 
-#include <QTextStream>
-
 AlertQueue::AlertQueue(Scheduler *scheduler, QObject *parent) : QObject(parent), m_scheduler(scheduler) {}
 
 void AlertQueue::enqueue(const Alert &alert)
@@ -13,21 +11,6 @@ void AlertQueue::enqueue(const Alert &alert)
         m_history.append(alert);
         emit changed();
     });
-}
-
-QString AlertQueue::message() const
-{
-    return m_shown.isEmpty() ? QString() : m_shown.first().message;
-}
-
-QString AlertQueue::informativeText() const
-{
-    return m_shown.isEmpty() ? QString() : m_shown.first().informativeText;
-}
-
-QString AlertQueue::buttonText() const
-{
-    return m_shown.isEmpty() ? QString() : m_shown.first().buttonText;
 }
 
 void AlertQueue::dismiss()

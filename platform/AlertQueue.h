@@ -28,11 +28,10 @@ public:
 
     void enqueue(const Alert &alert);
     bool hasAlert() const { return !m_shown.isEmpty(); }
-    QString message() const;
-    QString informativeText() const;
-    QString buttonText() const;
-    // Alerts that have appeared and not been dismissed yet, front first.
-    const QList<Alert> &shown() const { return m_shown; }
+    // The front alert's; empty while there is none.
+    QString message() const { return m_shown.value(0).message; }
+    QString informativeText() const { return m_shown.value(0).informativeText; }
+    QString buttonText() const { return m_shown.value(0).buttonText; }
     // Every alert that ever appeared, in order.
     const QList<Alert> &history() const { return m_history; }
 

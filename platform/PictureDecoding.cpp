@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +51,13 @@ public:
 private:
     int m_kib;
 };
+
+// No image, and the console line that says why.
+QImage refusedAsTooLarge(const QString &path)
+{
+    consoleLine(QStringLiteral("Bild zu groß, nicht geladen: ") + QDir::toNativeSeparators(FileNames::forDisplay(path)));
+    return {};
+}
 
 QSize limitedTo(const QSize &size, const QSize &target)
 {
@@ -325,14 +331,9 @@ qint64 heifDecodingCost(const QSize &size, int bitsPerSample, bool alpha, qint64
 
 QImage decodeHeifToFill(int fd, qint64 fileSize, const QString &path, const QSize &target)
 {
-    const auto tooLarge = [&path] {
-        consoleLine(QStringLiteral("Bild zu groß, nicht geladen: ")
-                    + QDir::toNativeSeparators(FileNames::forDisplay(path)));
-        return QImage();
-    };
     // libheif reads the compressed data whole while it reads the boxes.
     if (2 * fileSize > decodeBudget)
-        return tooLarge();
+        return refusedAsTooLarge(path);
     std::optional<BudgetShare> share;
     share.emplace(2 * fileSize);
     HeifFile file{fd, fileSize};
@@ -358,7 +359,7 @@ QImage decodeHeifToFill(int fd, qint64 fileSize, const QString &path, const QSiz
         return {};
     const qint64 cost = heifDecodingCost(size, bits, alpha, fileSize, limitedTo(crop.size(), target));
     if (cost > decodeBudget)
-        return tooLarge();
+        return refusedAsTooLarge(path);
     share.reset(); // never two shares at once: a wait for the second could hold the first for good
     share.emplace(cost);
     std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)> options(
@@ -449,11 +450,8 @@ QImage decodePictureToFill(const QString &path, const QSize &target)
     const Cost cost = decodingCost(fd, file.size(), format, stored, crop, size);
     if (cost.verdict == Verdict::NotAPicture)
         return {};
-    if (cost.verdict == Verdict::TooLarge) {
-        consoleLine(QStringLiteral("Bild zu groß, nicht geladen: ")
-                    + QDir::toNativeSeparators(FileNames::forDisplay(path)));
-        return {};
-    }
+    if (cost.verdict == Verdict::TooLarge)
+        return refusedAsTooLarge(path);
     const BudgetShare share(cost.bytes);
     if (!stored.isValid()) {
         // The format tells its size only by decoding.
