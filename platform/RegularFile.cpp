@@ -42,10 +42,7 @@ bool refused(const struct stat &info, qint64 maxBytes, Result *result)
 bool looksReadable(const QByteArray &name, qint64 maxBytes, Result *result)
 {
     struct stat info {};
-    if (name.isEmpty()) {
-        result->status = Status::Missing;
-        return false;
-    }
+    // An empty name is missing too: stat says ENOENT.
     if (::stat(name.constData(), &info) != 0) {
         *result = failed(errno);
         return false;
