@@ -1,6 +1,7 @@
 #include "HighscoreWorkQueue.h"
 
-#include <malloc.h>
+#include "HeapTrim.h"
+
 #include <utility>
 
 void HighscoreWorkQueue::enqueue(std::function<void()> work, std::function<void()> done)
@@ -10,7 +11,7 @@ void HighscoreWorkQueue::enqueue(std::function<void()> work, std::function<void(
             work();
             // A job reads the whole file and keeps only what the lists show: the
             // heap it grew to is given back, or the process keeps it for good.
-            malloc_trim(0);
+            giveHeapBack();
         },
         std::move(done));
 }

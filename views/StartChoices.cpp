@@ -1,5 +1,6 @@
 #include "StartChoices.h"
 
+#include "HeapTrim.h"
 #include "HighscoreRanking.h"
 #include "HighscoreStore.h"
 #include "Localization.h"
@@ -18,7 +19,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
-#include <malloc.h>
 
 namespace {
 
@@ -220,7 +220,7 @@ void StartChoices::readBests()
                }
                best = {};
                // This thread's heap grew by the whole file; give it back here.
-               malloc_trim(0);
+               giveHeapBack();
                return results;
            },
            [this, alive, request](QList<Result> results) {
