@@ -13,17 +13,39 @@ FocusScope {
     // 0 to 1: how far the card has come in.
     property real appear: 0
 
+    // The dim as the break ended, kept until the next board is in: the
+    // finished board is not drawn once more without it while the next one is
+    // dealt (with the software renderer a repaint of the whole board beside
+    // the deal's decoding held the animations up), and it goes in the same
+    // frame as the new board comes.
+    property real heldDim: 0
+
     signal finished()
 
-    visible: appear > 0
+    visible: appear > 0 || heldDim > 0
     onShownChanged: {
         if (shown) {
+            heldDim = 0
             appearAnimation.restart()
         } else {
             appearAnimation.stop()
+            heldDim = game.isGameActive ? appear : 0
             appear = 0
             finished()
         }
+    }
+
+    Connections {
+        target: summary.game.cards
+        enabled: summary.heldDim > 0
+        function onReplacingBoardChanged() { summary.heldDim = 0 }
+        function onModelReset() { summary.heldDim = 0 }
+    }
+    // A game ended meanwhile deals nothing more.
+    Connections {
+        target: summary.game
+        enabled: summary.heldDim > 0
+        function onIsGameActiveChanged() { summary.heldDim = 0 }
     }
 
     SequentialAnimation {
@@ -49,9 +71,10 @@ FocusScope {
     }
 
     Rectangle {
+        objectName: "roundSummaryDim"
         anchors.fill: parent
         color: Theme.boardDim
-        opacity: summary.appear
+        opacity: Math.max(summary.appear, summary.heldDim)
     }
 
     MouseArea {
@@ -71,6 +94,7 @@ FocusScope {
         border.width: 1
         border.color: Theme.cardPanelBorder
         opacity: summary.appear
+        visible: summary.appear > 0
         scale: ViewSupport.reduceMotion ? 1 : 0.9 + 0.1 * summary.appear
 
         Column {

@@ -488,6 +488,27 @@ int runGame(QtAudioPlayerFactory &audio, const GameRunOptions &options)
             ++lateNearChanges;
     }
 
+    // With BENCH_FRAMES_TRACE set, where each late tick fell against the boards.
+    if (qEnvironmentVariableIsSet("BENCH_FRAMES_TRACE")) {
+        for (qsizetype i = 1; i < probe.ticks.size(); ++i) {
+            if (tickGaps.at(i - 1) <= 2 * period)
+                continue;
+            const qint64 t = probe.ticks.at(i);
+            qint64 before = -1;
+            qint64 after = -1;
+            for (qint64 b : std::as_const(modelBoards)) {
+                if (b <= t)
+                    before = b;
+                else if (after < 0)
+                    after = b;
+            }
+            std::printf("late tick: %.1f ms gap ending %.3f s into the stretch, %.1f ms after the last board, "
+                        "%.1f ms before the next\n",
+                        tickGaps.at(i - 1), ms(stretchStart, t) / 1000, before < 0 ? -1.0 : ms(before, t),
+                        after < 0 ? -1.0 : ms(t, after));
+        }
+    }
+
     const QSGRendererInterface *renderer = window->rendererInterface();
     const QSGRendererInterface::GraphicsApi api = renderer ? renderer->graphicsApi() : QSGRendererInterface::Unknown;
     const char *apiName = api == QSGRendererInterface::Software ? "software"

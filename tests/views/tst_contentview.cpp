@@ -71,6 +71,7 @@ private slots:
     void endCardOverTheFinishedBoard();
     void endCardComparesWithTheBestTime();
     void roundSummaryBetweenRounds();
+    void roundSummaryDimWaitsForTheNextBoard();
     void missAndPairAreMarked_data();
     void missAndPairAreMarked();
     void versusFindersAreMarked();
@@ -693,6 +694,46 @@ void ContentViewTest::roundSummaryBetweenRounds()
     h.findAllPairs();
     QVERIFY(h.game->gameCompleted());
     QCOMPARE(h.game->bestTimeScores().value(0).elapsedSeconds, 24);
+}
+
+// While the next board is dealt, the finished one stays dimmed (it is not drawn
+// once more without the dim); the dim goes as the new board comes in.
+void ContentViewTest::roundSummaryDimWaitsForTheNextBoard()
+{
+    ViewHarness h;
+    h.services.settings->setInteger(SettingsKeys::amountRounds, 3);
+    QVERIFY(h.show());
+    h.startSolo();
+    const auto dim = [&] { return h.item("roundSummaryDim"); };
+    const auto dimShown = [&] { return dim()->isVisible() && dim()->opacity() > 0; };
+
+    // Round 1 to 2 by a click on the summary, round 2 to 3 by the break running out.
+    for (int round = 1; round <= 2; ++round) {
+        h.findAllPairs();
+        h.settle(ViewHarness::summaryShows);
+        QVERIFY(visibleIn(h, "roundSummary"));
+        QVERIFY(dimShown());
+        const QString firstCard = h.game->cards().at(0).id.toString();
+
+        h.services.worker.hold();
+        if (round == 1)
+            QTest::mouseClick(h.view.get(), Qt::LeftButton, {}, centreOf(h.item("roundSummary")));
+        else
+            h.services.scheduler.advance(ViewMetrics::roundBreak());
+        QCOMPARE(h.game->currentRound(), round + 1);
+        QCOMPARE(h.services.worker.pendingCount(), 1);
+        h.settle();
+        QVERIFY(!visibleIn(h, "roundSummary"));
+        QVERIFY(dimShown());
+        QCOMPARE(dim()->opacity(), 1.0);
+
+        h.services.worker.hold(false);
+        h.services.worker.runAll();
+        QVERIFY(h.game->cards().at(0).id.toString() != firstCard);
+        QVERIFY(!dimShown());
+        h.settle();
+        QVERIFY(!visibleIn(h, "roundSummaryCard"));
+    }
 }
 
 namespace {
