@@ -38,6 +38,7 @@ ChoiceTile {
             visible: !face.hasPicture
             anchors.centerIn: parent
             text: "\u25a7"
+            textFormat: Text.PlainText
             font.pixelSize: 24
             color: Theme.secondaryLabel
         }
