@@ -390,8 +390,10 @@ QImage CardBackProvider::requestImage(const QString &id, QSize *size, const QSiz
 LogoProvider::LogoProvider(const QString &logoFile)
     : QQuickImageProvider(QQuickImageProvider::Image),
       m_logo(std::async(std::launch::async, [logoFile] {
-                 // Told the format: no image plugin is probed for a PNG.
+                 // Told the format and not to guess: a reader that may guess
+                 // opens every image plugin first, even for a PNG.
                  QImageReader reader(logoFile, "png");
+                 reader.setAutoDetectImageFormat(false);
                  return reader.read();
              }).share())
 {
