@@ -92,7 +92,7 @@
     </message>
     <message id="iphoto_album_not_found_info">
         <source>The chosen album no longer exists. Choose another deck in the preferences.</source>
-        <translation>Das gewählte Album gibt es nicht mehr. Wähle in den Einstellungen ein anderes Kartenset.</translation>
+        <translation>Das gewählte Album gibt es nicht mehr. Wähle in den Einstellungen ein anderes Kartendeck.</translation>
     </message>
     <message id="iphoto_no_images_found">
         <source>No pictures found</source>
@@ -968,7 +968,7 @@
     </message>
     <message id="preferences_album_explained">
         <source>Only with the deck “All my pictures”.</source>
-        <translation>Nur mit dem Kartensatz „Alle meine Bilder“.</translation>
+        <translation>Nur mit dem Kartendeck „Alle meine Bilder“.</translation>
     </message>
     <message id="preferences_playing">
         <source>Playing</source>

@@ -992,7 +992,7 @@
     </message>
     <message id="help_rules">
         <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
-        <translation>Todas las cartas están boca abajo. Da la vuelta a dos cartas por jugada. Dos cartas con la misma imagen forman una pareja y quedan descubiertas; dos cartas distintas se vuelven a tapar al cabo de un segundo. Encuentra todas las parejas de cada ronda lo más rápido posible y con los menos intentos fallidos.</translation>
+        <translation>Todas las cartas están boca abajo. Da la vuelta a dos cartas por jugada. Dos cartas con la misma imagen forman una pareja y quedan descubiertas; dos cartas distintas se vuelven a tapar al cabo de un segundo. Encuentra todas las parejas de cada ronda lo más rápido posible y con el menor número de fallos.</translation>
     </message>
     <message id="help_modes_heading">
         <source>The two modes</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message id="help_mode_solo">
         <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
-        <translation>Solo: juegas contra el reloj. Tu tiempo y tus intentos fallidos entran en las mejores puntuaciones del tablero y del número de rondas jugado.</translation>
+        <translation>Solo: juegas contra el reloj. Tu tiempo y tus fallos entran en los récords del tablero y del número de rondas jugado.</translation>
     </message>
     <message id="help_mode_versus">
         <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message id="statistics_fewest_failures">
         <source>Fewest failed attempts: %1</source>
-        <translation>Menos intentos fallidos: %1</translation>
+        <translation>Menos fallos: %1</translation>
     </message>
     <message id="statistics_no_games">
         <source>No solo games on %1 yet.</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message id="statistics_legend_failures">
         <source>Failed attempts</source>
-        <translation>Intentos fallidos</translation>
+        <translation>Fallos</translation>
     </message>
     <message id="statistics_legend_time_runs" numerus="yes">
         <source>Mean time per %n games</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message id="statistics_loading">
         <source>Reading the highscores…</source>
-        <translation>Leyendo las mejores puntuaciones…</translation>
+        <translation>Leyendo los récords…</translation>
     </message>
     <message id="statistics_close">
         <source>Close</source>

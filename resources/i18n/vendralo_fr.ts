@@ -968,7 +968,7 @@
     </message>
     <message id="statistics_fewest_failures">
         <source>Fewest failed attempts: %1</source>
-        <translation>Moins d'essais manqués : %1</translation>
+        <translation>Le moins d’essais ratés : %1</translation>
     </message>
     <message id="statistics_no_games">
         <source>No solo games on %1 yet.</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message id="statistics_legend_failures">
         <source>Failed attempts</source>
-        <translation>Essais manqués</translation>
+        <translation>Essais ratés</translation>
     </message>
     <message id="statistics_legend_time_runs" numerus="yes">
         <source>Mean time per %n games</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message id="help_rules">
         <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
-        <translation>Toutes les cartes sont face cachée. Retournez deux cartes par coup. Deux cartes portant la même image forment une paire et restent ouvertes ; deux cartes différentes se retournent après une seconde. Trouvez toutes les paires de chaque manche le plus vite possible et avec le moins d’essais manqués.</translation>
+        <translation>Toutes les cartes sont face cachée. Retourne deux cartes par coup. Deux cartes portant la même image forment une paire et restent ouvertes ; deux cartes différentes se retournent après une seconde. Trouve toutes les paires de chaque manche le plus vite possible et avec le moins d’essais ratés.</translation>
     </message>
     <message id="help_modes_heading">
         <source>The two modes</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message id="help_mode_solo">
         <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
-        <translation>Solo : vous jouez contre la montre. Votre temps et vos essais manqués entrent dans les meilleurs scores du plateau et du nombre de manches joué.</translation>
+        <translation>Solo : tu joues contre la montre. Ton temps et tes essais ratés entrent dans les meilleurs scores du plateau et du nombre de manches joué.</translation>
     </message>
     <message id="help_mode_versus">
         <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
@@ -1238,7 +1238,7 @@
     </message>
     <message id="help_key_statistics">
         <source>Your statistics</source>
-        <translation>Vos statistiques</translation>
+        <translation>Tes statistiques</translation>
     </message>
     <message id="help_key_quit">
         <source>Quit</source>

@@ -1234,7 +1234,7 @@
     </message>
     <message id="statistics_loading">
         <source>Reading the highscores…</source>
-        <translation>Lettura dei punteggi…</translation>
+        <translation>Lettura della classifica…</translation>
     </message>
     <message id="statistics_close">
         <source>Close</source>

@@ -992,7 +992,7 @@
     </message>
     <message id="help_rules">
         <source>All cards lie face down. Turn two cards per move. Two cards with the same picture form a pair and stay open; two different cards turn back after a second. Find all pairs of every round as fast as you can and with as few failed attempts as possible.</source>
-        <translation>Alle kaarten liggen omgekeerd. Draai per beurt twee kaarten om. Twee kaarten met dezelfde afbeelding vormen een paar en blijven open liggen; twee verschillende kaarten draaien na een seconde terug. Vind alle paren van elke ronde zo snel mogelijk en met zo weinig mogelijk mislukte pogingen.</translation>
+        <translation>Alle kaarten liggen omgekeerd. Draai per beurt twee kaarten om. Twee kaarten met dezelfde afbeelding vormen een paar en blijven open liggen; twee verschillende kaarten draaien na een seconde terug. Vind alle paren van elke ronde zo snel mogelijk en met zo min mogelijk missers.</translation>
     </message>
     <message id="help_modes_heading">
         <source>The two modes</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message id="help_mode_solo">
         <source>Solo: you play against the clock. Your time and your failed attempts enter the highscores of the board and the number of rounds you played.</source>
-        <translation>Solo: je speelt tegen de klok. Je tijd en je mislukte pogingen komen in de toplijsten van het speelveld en het aantal gespeelde rondes.</translation>
+        <translation>Solo: je speelt tegen de klok. Je tijd en je missers komen in de highscores van het speelveld en het aantal gespeelde rondes.</translation>
     </message>
     <message id="help_mode_versus">
         <source>Two players: you take turns at one computer. Whoever finds a pair scores a point and moves again; a miss passes the turn. The player with more points wins.</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message id="statistics_fewest_failures">
         <source>Fewest failed attempts: %1</source>
-        <translation>Minste mislukte pogingen: %1</translation>
+        <translation>Minste missers: %1</translation>
     </message>
     <message id="statistics_no_games">
         <source>No solo games on %1 yet.</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message id="statistics_legend_failures">
         <source>Failed attempts</source>
-        <translation>Mislukte pogingen</translation>
+        <translation>Missers</translation>
     </message>
     <message id="statistics_legend_time_runs" numerus="yes">
         <source>Mean time per %n games</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message id="statistics_loading">
         <source>Reading the highscores…</source>
-        <translation>Topscores worden gelezen…</translation>
+        <translation>Highscores worden gelezen…</translation>
     </message>
     <message id="statistics_close">
         <source>Close</source>
