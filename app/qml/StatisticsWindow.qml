@@ -14,6 +14,11 @@ Window {
 
     title: statistics.windowTitle
     color: Theme.background
+    // A dialog of the main window, as the preferences are: the window manager
+    // places it over the main window, where a plain window would go wherever
+    // its placement policy finds room (the screen's left edge, next to a
+    // centred main window).
+    flags: Qt.Dialog
     width: 820
     height: 680
     minimumWidth: 520

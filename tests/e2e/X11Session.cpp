@@ -271,6 +271,13 @@ QRect X11Session::frameGeometry(Window window) const
     return QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
 }
 
+void X11Session::moveFrame(Window window, const QPoint &topLeft) const
+{
+    // North-west gravity: the point is the frame's corner; x and y given; 2: from a pager.
+    askWindowManager(m_display, window, "_NET_MOVERESIZE_WINDOW",
+                     {NorthWestGravity | (1 << 8) | (1 << 9) | (2 << 12), topLeft.x(), topLeft.y(), 0, 0});
+}
+
 void X11Session::setFullScreen(Window window, bool on) const
 {
     // _NET_WM_STATE_ADD or _REMOVE; the last item: from a pager or taskbar, a direct user request.

@@ -49,6 +49,9 @@ public:
     QStringList netWmState(Window window) const;
     // The window with the window manager's frame around it, in screen coordinates.
     QRect frameGeometry(Window window) const;
+    // Asks the window manager to move the window's frame so that its top-left
+    // corner is at the point, as a drag of its title bar does (a pager's request).
+    void moveFrame(Window window, const QPoint &topLeft) const;
     // Asks the window manager to add or remove full screen, as wmctrl -b does.
     void setFullScreen(Window window, bool on) const;
     // The environment of a program started on this display with home as its
