@@ -54,15 +54,44 @@ ChoiceTile {
                 Face {}
             }
         }
+        // The name as it would wrap, not drawn: a name past two lines (only an
+        // album's can be) shows its start and its end, as albums often differ
+        // only at the end.
         Text {
+            id: whole
+            visible: false
             width: parent.width
             text: tile.deck.name
             textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideMiddle
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: Theme.label
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            font: name.font
+        }
+        Column {
+            width: parent.width
+            Text {
+                id: name
+                width: parent.width
+                text: tile.deck.name
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: whole.truncated ? 1 : 2
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.label
+            }
+            Text {
+                visible: whole.truncated
+                width: parent.width
+                // A folder's name may hold line breaks; this is one line.
+                text: tile.deck.name.replace(/[\r\n\u2028\u2029]+/g, " ")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideLeft
+                font: name.font
+                color: Theme.label
+            }
         }
     }
 }

@@ -185,6 +185,8 @@ private slots:
     void sidebarGrowsInFullScreen();
     void moments_data();
     void moments();
+    void deckNamesReadWhole_data();
+    void deckNamesReadWhole();
 };
 
 void ScreenshotTest::soloStartPanel()
@@ -1075,6 +1077,136 @@ void ScreenshotTest::moments()
         QVERIFY(h.item("endCard")->isVisible());
         take(h, QStringLiteral("27-end-card-versus-%1").arg(theme));
     }
+}
+
+void ScreenshotTest::deckNamesReadWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    for (const char *language : {"en", "de", "fr", "es", "it", "nl"}) {
+        for (const QSize size : {QSize(1100, 700), QSize(1366, 768)}) {
+            for (const bool dark : {false, true}) {
+                QTest::addRow("%s %dx%d %s", language, size.width(), size.height(), dark ? "dark" : "light")
+                    << QString::fromLatin1(language) << size << dark;
+            }
+        }
+    }
+}
+
+namespace {
+// The drawn texts of a deck tile that show its name, whole or in part, its
+// line breaks as breaks or as spaces.
+QList<QQuickItem *> deckNameTexts(QQuickItem *tile)
+{
+    const auto oneLine = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+")), QStringLiteral(" "));
+    };
+    const QString name = oneLine(tile->property("deck").toMap().value(QStringLiteral("name")).toString());
+    QList<QQuickItem *> texts;
+    for (QQuickItem *item : tile->findChildren<QQuickItem *>()) {
+        if (item->isVisible() && item->metaObject()->indexOfProperty("truncated") >= 0
+            && oneLine(item->property("text").toString()) == name)
+            texts.append(item);
+    }
+    return texts;
+}
+
+QRectF drawnRect(QQuickItem *text, QQuickItem *in)
+{
+    return text->mapRectToItem(in, QRectF(0, 0, std::max(text->width(), text->property("contentWidth").toReal()),
+                                          std::max(text->height(), text->property("contentHeight").toReal())));
+}
+
+// The name's lines lie inside the tile, clear of the faces and of each other.
+void checkNameOnTile(QQuickItem *tile, const QList<QQuickItem *> &texts)
+{
+    const auto content = tile->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    QList<QRectF> others;
+    for (QQuickItem *item : content->findChildren<QQuickItem *>()) {
+        const bool holdsName = std::any_of(texts.cbegin(), texts.cend(), [&](QQuickItem *t) { return t == item || item->isAncestorOf(t); });
+        if (item->isVisible() && !holdsName && item->width() > 0 && item->height() > 0)
+            others.append(item->mapRectToItem(tile, QRectF(0, 0, item->width(), item->height())));
+    }
+    QVERIFY(!others.isEmpty());
+    for (QQuickItem *text : texts) {
+        const QRectF drawn = drawnRect(text, tile);
+        const QString what = QStringLiteral("%1: %2,%3 %4x%5").arg(text->property("text").toString())
+                                 .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height());
+        QVERIFY2(QRectF(0, 0, tile->width(), tile->height()).contains(drawn), qPrintable(what));
+        for (const QRectF &other : others)
+            QVERIFY2(!other.intersects(drawn), qPrintable(what));
+        for (QQuickItem *line : texts)
+            QVERIFY2(line == text || !drawnRect(line, tile).intersects(drawn), qPrintable(what));
+    }
+}
+} // namespace
+
+// The shipped decks' names read whole on their tiles in every language; an
+// album's name, a folder name of any length, may be cut but stays on its tile.
+void ScreenshotTest::deckNamesReadWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+    const QPalette light = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&] {
+        QGuiApplication::setPalette(light);
+        Localization::install(QLocale(QLocale::English, QLocale::UnitedStates));
+    });
+    if (dark)
+        QGuiApplication::setPalette(::darkPalette());
+    // Folder names: one long, one of many lines.
+    QTemporaryDir pictures;
+    const QStringList albums{QStringLiteral("Summer holidays at grandmother's house in Portugal 2023"),
+                             QStringLiteral("Rome\n2019\nwith\nAnna\nand\nBen")};
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(QColor(40, 160, 200));
+    for (const QString &album : albums) {
+        QVERIFY(QDir(pictures.path()).mkpath(album));
+        QVERIFY(picture.save(pictures.path() + u'/' + album + QStringLiteral("/beach.png")));
+    }
+    { const TestServices first; }
+    Localization::install(QLocale(language));
+    ViewHarness h(1, size, pictures.path());
+    QVERIFY(h.show());
+    h.settle(0);
+    const QString shot = QStringLiteral("15-deck-names-%1-%2x%3-%4").arg(language).arg(size.width()).arg(size.height())
+                             .arg(QLatin1String(dark ? "dark" : "light"));
+    take(h, shot);
+
+    QStringList shipped = builtInCardDecks;
+    shipped.append(photoLibraryDeck);
+    QStringList seen;
+    QQuickItem *list = h.item("deckTiles");
+    for (int i = 0; i < list->property("count").toInt(); ++i) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4)); // ListView.Contain
+        h.settle(0);
+        QQuickItem *tile = h.item(qPrintable(QStringLiteral("deckTile%1").arg(i)));
+        QVERIFY(tile);
+        const QString title = tile->property("deck").toMap().value(QStringLiteral("title")).toString();
+        const QList<QQuickItem *> texts = deckNameTexts(tile);
+        QVERIFY2(!texts.isEmpty(), qPrintable(title));
+        checkNameOnTile(tile, texts);
+        if (QTest::currentTestFailed())
+            return;
+        if (shipped.contains(title)) {
+            QCOMPARE(texts.size(), 1);
+            QCOMPARE(texts.constFirst()->property("text").toString(), tile->property("deck").toMap().value(QStringLiteral("name")).toString());
+            QVERIFY2(!texts.constFirst()->property("truncated").toBool(), qPrintable(texts.constFirst()->property("text").toString()));
+        }
+        seen.append(title);
+    }
+    take(h, shot + QStringLiteral("-albums"));
+    QCOMPARE(seen.mid(0, shipped.size()), shipped);
+    QStringList albumDecks;
+    for (const QString &album : albums)
+        albumDecks.append(photoAlbumDeckPrefix + album);
+    QStringList shownAlbums = seen.mid(shipped.size());
+    shownAlbums.sort();
+    albumDecks.sort();
+    QCOMPARE(shownAlbums, albumDecks);
 }
 
 #include "tst_screenshots.moc"
