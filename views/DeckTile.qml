@@ -44,6 +44,21 @@ ChoiceTile {
         }
     }
 
+    // The name as it would wrap, not drawn: a name past two lines (only an
+    // album's can be) shows its start and its end, as albums often differ
+    // only at the end.
+    Text {
+        id: whole
+        visible: false
+        width: tile.availableWidth
+        text: tile.deck.name
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+
     contentItem: Column {
         spacing: 6
         Row {
@@ -54,31 +69,20 @@ ChoiceTile {
                 Face {}
             }
         }
-        // The name as it would wrap, not drawn: a name past two lines (only an
-        // album's can be) shows its start and its end, as albums often differ
-        // only at the end.
-        Text {
-            id: whole
-            visible: false
-            width: parent.width
-            text: tile.deck.name
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            font: name.font
-        }
         Column {
             width: parent.width
             Text {
-                id: name
                 width: parent.width
                 text: tile.deck.name
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 maximumLineCount: whole.truncated ? 1 : 2
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
+                // Two lines end as far above the tile's edge as the faces begin
+                // below it, whatever the font's own spacing.
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 16
+                font: whole.font
                 color: Theme.label
             }
             Text {
@@ -89,7 +93,9 @@ ChoiceTile {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideLeft
-                font: name.font
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 16
+                font: whole.font
                 color: Theme.label
             }
         }
