@@ -54,7 +54,9 @@ void SettingsStore::noteUnreadable() const
         return;
     const QFileInfo info(m_path);
     m_unreadableAs = std::pair(info.size(), info.lastModified());
-    open();
+    // Not open(): the fresh one shares the parsed file, and a parse it does
+    // find garbled is noted at the next read, without asking again here.
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
 }
 
 QVariantMap SettingsStore::allValues() const
